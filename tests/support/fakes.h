@@ -1,0 +1,82 @@
+#pragma once
+
+// Test stand-ins for the platform services the game logic uses.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+#include "platform/timers.h"
+
+namespace brelio::testing {
+
+struct SoundRequest {
+  std::wstring file;
+  unsigned flags;
+};
+
+class FakeSound : public Sound {
+ public:
+  bool Play(const std::wstring& file, unsigned flags) override {
+    played.push_back({file, flags});
+    return result;
+  }
+  void Stop() override { ++stops; }
+
+  std::vector<SoundRequest> played;
+  int stops = 0;
+  bool result = true;
+};
+
+class FakeTimers : public Timers {
+ public:
+  void Start(int id, int milliseconds) override {
+    running[id] = milliseconds;
+    started.push_back({id, milliseconds});
+  }
+  void Stop(int id) override { running.erase(id); }
+  bool IsRunning(int id) const override { return running.count(id) != 0; }
+
+  std::map<int, int> running;  // id -> period
+  std::vector<std::pair<int, int>> started;
+};
+
+struct ShownMessage {
+  std::wstring text;
+  std::wstring caption;
+  unsigned style;
+};
+
+class FakeMessageBoxes : public MessageBoxes {
+ public:
+  int Show(const std::wstring& text, const std::wstring& caption, unsigned style) override {
+    shown.push_back({text, caption, style});
+    return answer;
+  }
+
+  std::vector<ShownMessage> shown;
+  int answer = kIdOk;
+};
+
+class FakeShell : public Shell {
+ public:
+  bool Open(const std::wstring& target) override {
+    opened.push_back(target);
+    return result;
+  }
+
+  std::vector<std::wstring> opened;
+  bool result = true;
+};
+
+class FakeClock : public Clock {
+ public:
+  LocalTime Now() const override { return now; }
+  LocalTime now{2026, 12, 14, 9, 30, 15, 250};
+};
+
+}  // namespace brelio::testing
