@@ -25,4 +25,12 @@ class MessageBoxes {
   virtual int Show(const std::wstring& text, const std::wstring& caption, unsigned style) = 0;
 };
 
+// The application's message boxes, for code that reports to the player without a
+// window of its own (the drawing primitives, file writers). The application installs
+// the real ones at start-up; until then (and in tools) messages go to stderr and
+// every box answers OK.
+MessageBoxes& AppMessageBoxes();
+// Installs `boxes` (not owned; null puts the stderr fallback back). Returns the previous.
+MessageBoxes* SetAppMessageBoxes(MessageBoxes* boxes);
+
 }  // namespace brelio
