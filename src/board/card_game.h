@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "board/card_game_view.h"
+#include "board/card_layout.h"
 #include "board/game_end_dialogs.h"
 #include "board/question_set.h"
 #include "frame/frame_state.h"
@@ -15,8 +16,7 @@
 
 namespace brelio {
 
-// Card places: row 0 is places 0..5, row 1 places 6..11.
-constexpr int kCardPlaces = 12;
+// Row 0 is places 0..5, row 1 places 6..11.
 constexpr int kCardsPerRow = 6;
 // The state table is longer than the board; places 12 and up are never cards.
 constexpr int kCardStateSlots = 20;
