@@ -66,4 +66,4 @@ render icon_32.png    32  32 "$svg/icon.svg"
 render icon_48.png    48  48 "$svg/icon.svg"
 render icon_256.png  256 256 "$svg/icon.svg"
 
-echo "Rendered $(ls "$png"/*.png | wc -l) pictures into $png"
+echo "Rendered the pictures into $png"
