@@ -66,28 +66,28 @@ bool CMainFrame::CreateFrame() {
   Bind(wxEVT_MENU_CLOSE, &CMainFrame::OnMenuClose, this);
 
   for (int id : AllSetCommandIds()) {
-    if (IsTileSetCommand(id)) Bind(wxEVT_MENU, &CMainFrame::OnTileSet, this, id);
-    else Bind(wxEVT_MENU, &CMainFrame::OnQuestionSet, this, id);
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::UpdateItemMark, this, id);
+    if (IsTileSetCommand(id)) Bind(wxEVT_MENU, &CMainFrame::OnTileSet, this, ToWxId(id));
+    else Bind(wxEVT_MENU, &CMainFrame::OnQuestionSet, this, ToWxId(id));
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::UpdateItemMark, this, ToWxId(id));
   }
-  Bind(wxEVT_MENU, &CMainFrame::OnKanaKanji, this, ID_KANA_KANJI);
-  Bind(wxEVT_MENU, &CMainFrame::OnVoice, this, ID_VOICE);
-  Bind(wxEVT_MENU, &CMainFrame::OnLookupMeaning, this, ID_LOOKUP_MEANING);
-  Bind(wxEVT_MENU, &CMainFrame::OnDictMenu, this, ID_DICT_MENU);
-  Bind(wxEVT_MENU, &CMainFrame::OnDictionaryChoice, this, ID_DICT_KOJIEN);
-  Bind(wxEVT_MENU, &CMainFrame::OnDictionaryChoice, this, ID_DICT_DAIJIRIN);
-  Bind(wxEVT_MENU, &CMainFrame::OnSmallScreen, this, ID_SMALL_SCREEN);
-  Bind(wxEVT_MENU, &CMainFrame::OnQuestionFont, this, ID_QUESTION_FONT);
-  Bind(wxEVT_MENU, &CMainFrame::OnManual, this, ID_MANUAL);
-  Bind(wxEVT_MENU, &CMainFrame::OnTileStart, this, ID_TILE_START);
-  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateTileStart, this, ID_TILE_START);
-  Bind(wxEVT_MENU, &CMainFrame::OnSolveTiles, this, ID_SOLVE_TILES);
-  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateSolveTiles, this, ID_SOLVE_TILES);
-  Bind(wxEVT_MENU, &CMainFrame::OnAppAbout, this, ID_APP_ABOUT);
-  Bind(wxEVT_MENU, &CMainFrame::OnExit, this, ID_APP_EXIT);
-  Bind(wxEVT_MENU, &CMainFrame::OnViewStatusBar, this, ID_VIEW_STATUS_BAR);
+  Bind(wxEVT_MENU, &CMainFrame::OnKanaKanji, this, ToWxId(ID_KANA_KANJI));
+  Bind(wxEVT_MENU, &CMainFrame::OnVoice, this, ToWxId(ID_VOICE));
+  Bind(wxEVT_MENU, &CMainFrame::OnLookupMeaning, this, ToWxId(ID_LOOKUP_MEANING));
+  Bind(wxEVT_MENU, &CMainFrame::OnDictMenu, this, ToWxId(ID_DICT_MENU));
+  Bind(wxEVT_MENU, &CMainFrame::OnDictionaryChoice, this, ToWxId(ID_DICT_KOJIEN));
+  Bind(wxEVT_MENU, &CMainFrame::OnDictionaryChoice, this, ToWxId(ID_DICT_DAIJIRIN));
+  Bind(wxEVT_MENU, &CMainFrame::OnSmallScreen, this, ToWxId(ID_SMALL_SCREEN));
+  Bind(wxEVT_MENU, &CMainFrame::OnQuestionFont, this, ToWxId(ID_QUESTION_FONT));
+  Bind(wxEVT_MENU, &CMainFrame::OnManual, this, ToWxId(ID_MANUAL));
+  Bind(wxEVT_MENU, &CMainFrame::OnTileStart, this, ToWxId(ID_TILE_START));
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateTileStart, this, ToWxId(ID_TILE_START));
+  Bind(wxEVT_MENU, &CMainFrame::OnSolveTiles, this, ToWxId(ID_SOLVE_TILES));
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateSolveTiles, this, ToWxId(ID_SOLVE_TILES));
+  Bind(wxEVT_MENU, &CMainFrame::OnAppAbout, this, ToWxId(ID_APP_ABOUT));
+  Bind(wxEVT_MENU, &CMainFrame::OnExit, this, ToWxId(ID_APP_EXIT));
+  Bind(wxEVT_MENU, &CMainFrame::OnViewStatusBar, this, ToWxId(ID_VIEW_STATUS_BAR));
   for (int id : {ID_KANA_KANJI, ID_VOICE, ID_DICT_MENU, ID_DICT_KOJIEN, ID_DICT_DAIJIRIN, ID_VIEW_STATUS_BAR}) {
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::UpdateItemMark, this, id);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::UpdateItemMark, this, ToWxId(id));
   }
 
   FontSpec font = m_wndView->QuestionFont();
@@ -105,14 +105,14 @@ void CMainFrame::BuildToolBar() {
   for (int i = 0; i < kToolBarImageCount; ++i) {
     int id = kToolBarCommands[i];
     PromptText prompt = PromptOf(id);
-    bar->AddTool(id, wxEmptyString, ToolBarImage(i), wxString(prompt.toolTip), wxITEM_NORMAL);
-    bar->SetToolLongHelp(id, wxString(prompt.statusText));
+    bar->AddTool(ToWxId(id), wxEmptyString, ToolBarImage(i), wxString(prompt.toolTip), wxITEM_NORMAL);
+    bar->SetToolLongHelp(ToWxId(id), wxString(prompt.statusText));
   }
   bar->Realize();
 }
 
 void CMainFrame::BuildStatusBar() {
-  wxStatusBar* bar = CreateStatusBar(kStatusPanes, wxSTB_DEFAULT_STYLE, ID_VIEW_STATUS_BAR);
+  wxStatusBar* bar = CreateStatusBar(kStatusPanes, wxSTB_DEFAULT_STYLE, ToWxId(ID_VIEW_STATUS_BAR));
   const int widths[kStatusPanes] = {-1, 48, 48, 52};
   bar->SetStatusWidths(kStatusPanes, widths);
   SetStatusBarPane(0);
@@ -132,7 +132,7 @@ void CMainFrame::BuildMenuBar() {
       } else {
         // Multi-line captions must be set when the item is made: a label that changes
         // its line count later is shown cut off.
-        menu->Append(caption.commandId, Label(caption, app_), wxString(PromptOf(caption.commandId).statusText));
+        menu->Append(ToWxId(caption.commandId), Label(caption, app_), wxString(PromptOf(caption.commandId).statusText));
       }
     }
     menuBar->Append(menu, Label(bar.rows[popup], app_));
@@ -164,7 +164,7 @@ void CMainFrame::SetItemPicture(int commandId, std::optional<Picture> picture) {
   wxMenuBar* menuBar = GetMenuBar();
   if (menuBar == nullptr) return;
   wxMenu* menu = nullptr;
-  wxMenuItem* item = menuBar->FindItem(commandId, &menu);
+  wxMenuItem* item = menuBar->FindItem(ToWxId(commandId), &menu);
   if (item == nullptr || menu == nullptr) return;
   // GTK shows a new picture only on an item that is inserted anew.
   size_t position = 0;
@@ -186,7 +186,7 @@ void CMainFrame::RefreshMenuMarks() {
 
 void CMainFrame::UpdateItemMark(wxUpdateUIEvent& event) {
   bool statusBarShown = GetStatusBar() != nullptr && GetStatusBar()->IsShown();
-  SetItemPicture(event.GetId(), MarkOfItem(event.GetId(), app_, state_, statusBarShown).picture);
+  SetItemPicture(FromWxId(event.GetId()), MarkOfItem(FromWxId(event.GetId()), app_, state_, statusBarShown).picture);
 }
 
 void CMainFrame::ActivateFrame() {
@@ -306,7 +306,7 @@ void CMainFrame::RouteBoardCommand(int commandId) {
     ToggleStatusBar();
     return;
   }
-  wxCommandEvent command(wxEVT_MENU, commandId);
+  wxCommandEvent command(wxEVT_MENU, ToWxId(commandId));
   command.SetEventObject(this);
   ProcessWindowEvent(command);
 }
@@ -328,7 +328,7 @@ int CMainFrame::OnGameRequest(int code, std::intptr_t param) {
 void CMainFrame::ResumeLastGame() {
   int id = ResumeCommandId(state_);
   if (id == 0) return;
-  wxCommandEvent command(wxEVT_MENU, id);
+  wxCommandEvent command(wxEVT_MENU, ToWxId(id));
   command.SetEventObject(this);
   ProcessWindowEvent(command);
 }
@@ -343,7 +343,7 @@ void CMainFrame::CloseBoardMenu() {
 }
 
 void CMainFrame::OnQuestionSet(wxCommandEvent& event) {
-  std::optional<SetCommand> command = ApplySetCommand(state_, event.GetId());
+  std::optional<SetCommand> command = ApplySetCommand(state_, FromWxId(event.GetId()));
   if (!command) return;
   if (IsSixChoiceGroup(command->group)) m_wndView->Game().StartSixChoiceGame();
   else m_wndView->Game().StartMemoryGame();
@@ -352,7 +352,7 @@ void CMainFrame::OnQuestionSet(wxCommandEvent& event) {
 
 void CMainFrame::OnTileSet(wxCommandEvent& event) {
   // The tile board is reset and a new tile game started here once the tile game stands.
-  ApplySetCommand(state_, event.GetId());
+  ApplySetCommand(state_, FromWxId(event.GetId()));
   RefreshMenuMarks();
 }
 
