@@ -68,4 +68,11 @@ std::wstring FormatSettingsData(const AppState& app, const FrameState& frame, co
 // 95% of the work area, centred, relative to the work area's top-left corner.
 Rect SizeToWorkArea(Size workArea);
 
+// The operating manual, which ships in the program folder, and what the player is told
+// when it cannot be opened (shown under the caption kManualNoticeCaption).
+inline constexpr const wchar_t* kManualFileName = L"操作説明書ぶれりお四字熟語.pdf";
+inline constexpr const wchar_t* kManualNoticeCaption = L"お知らせ";
+std::wstring ManualPath(const std::wstring& programFolder);
+std::wstring ManualNotFoundText(const std::wstring& manualPath);
+
 }  // namespace brelio
