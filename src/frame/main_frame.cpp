@@ -10,6 +10,7 @@
 #include "frame/command_ids.h"
 #include "frame/menu_captions.h"
 #include "frame/prompt_texts.h"
+#include "frame/settings_keys.h"
 #include "frame/set_commands.h"
 #include "platform/message_box.h"
 #include "platform/wx_pictures.h"
@@ -26,12 +27,6 @@ constexpr int kToolBarCommands[kToolBarImageCount] = {ID_APPLE_MENU,       ID_MO
 constexpr int kStatusPanes = 4;
 constexpr const wchar_t* kLockIndicators[] = {L"CAP", L"NUM", L"SCRL"};
 constexpr wxKeyCode kLockKeys[] = {WXK_CAPITAL, WXK_NUMLOCK, WXK_SCROLL};
-
-// Settings of the bars, kept beside the game's own settings.
-constexpr const wchar_t* kBarSection = L"Brelio-Bar";
-constexpr const wchar_t* kStatusBarValue = L"StatusBarVisible";
-
-wxString Label(const MenuCaption& row, const AppState& app) { return wxString(CaptionText(row, app)); }
 
 }  // namespace
 
@@ -117,137 +112,6 @@ void CMainFrame::BuildStatusBar() {
   bar->SetStatusWidths(kStatusPanes, widths);
   SetStatusBarPane(0);
   bar->SetStatusText(kIdlePrompt, 0);
-}
-
-void CMainFrame::BuildMenuBar() {
-  auto* menuBar = new wxMenuBar();
-  CaptionTable bar = MenuBarTable();
-  for (int popup = 0; popup < bar.rowCount; ++popup) {
-    auto* menu = new wxMenu();
-    CaptionTable table = PopupCaptions(popup);
-    for (int row = 0; row < table.rowCount; ++row) {
-      const MenuCaption& caption = table.rows[row];
-      if (caption.commandId == kSeparatorMark) {
-        menu->AppendSeparator();
-      } else {
-        // Multi-line captions must be set when the item is made: a label that changes
-        // its line count later is shown cut off.
-        menu->Append(ToWxId(caption.commandId), Label(caption, app_), wxString(PromptOf(caption.commandId).statusText));
-      }
-    }
-    menuBar->Append(menu, Label(bar.rows[popup], app_));
-  }
-  SetMenuBar(menuBar);
-}
-
-void CMainFrame::RebuildMenuCaptions() {
-  wxMenuBar* menuBar = GetMenuBar();
-  if (menuBar == nullptr) return;
-  CaptionTable bar = MenuBarTable();
-  for (int popup = 0; popup < bar.rowCount && popup < static_cast<int>(menuBar->GetMenuCount()); ++popup) {
-    menuBar->SetMenuLabel(static_cast<size_t>(popup), Label(bar.rows[popup], app_));
-    wxMenu* menu = menuBar->GetMenu(static_cast<size_t>(popup));
-    CaptionTable table = PopupCaptions(popup);
-    for (int row = 0; row < table.rowCount && row < static_cast<int>(menu->GetMenuItemCount()); ++row) {
-      const MenuCaption& caption = table.rows[row];
-      wxMenuItem* item = menu->FindItemByPosition(static_cast<size_t>(row));
-      if (caption.commandId == kSeparatorMark || item == nullptr || item->IsSeparator()) continue;
-      item->SetItemLabel(Label(caption, app_));
-    }
-  }
-  menuBar->Refresh();
-}
-
-void CMainFrame::SetItemPicture(int commandId, std::optional<Picture> picture) {
-  auto known = itemPictures_.find(commandId);
-  if (known != itemPictures_.end() && known->second == picture) return;
-  wxMenuBar* menuBar = GetMenuBar();
-  if (menuBar == nullptr) return;
-  wxMenu* menu = nullptr;
-  wxMenuItem* item = menuBar->FindItem(ToWxId(commandId), &menu);
-  if (item == nullptr || menu == nullptr) return;
-  // GTK shows a new picture only on an item that is inserted anew.
-  size_t position = 0;
-  for (; position < menu->GetMenuItemCount(); ++position) {
-    if (menu->FindItemByPosition(position) == item) break;
-  }
-  menu->Remove(item);
-  item->SetBitmap(picture ? PictureBitmap(*picture) : wxNullBitmap);
-  menu->Insert(position, item);
-  itemPictures_[commandId] = picture;
-}
-
-void CMainFrame::RefreshMenuMarks() {
-  bool statusBarShown = GetStatusBar() != nullptr && GetStatusBar()->IsShown();
-  for (const MenuItemMark& item : MenuMarks(app_, state_, statusBarShown)) {
-    SetItemPicture(item.commandId, item.mark.picture);
-  }
-}
-
-void CMainFrame::UpdateItemMark(wxUpdateUIEvent& event) {
-  bool statusBarShown = GetStatusBar() != nullptr && GetStatusBar()->IsShown();
-  SetItemPicture(FromWxId(event.GetId()), MarkOfItem(FromWxId(event.GetId()), app_, state_, statusBarShown).picture);
-}
-
-void CMainFrame::ActivateFrame() {
-  if (m_bFirstActivate == 1) {
-    m_bFirstActivate = 0;
-    std::optional<WindowPlacement> placement = LoadPlacement(settings_);
-    if (!placement) {
-      SizeToWorkArea();
-    } else {
-      Rect area = WorkArea();
-      normalRect_ = placement->normal;
-      SetSize(area.left + normalRect_.left, area.top + normalRect_.top, normalRect_.Width(), normalRect_.Height());
-      switch (StartShowOf(*placement)) {
-        case StartShow::MinimizedNoActivate:
-          if (placement->maximized) Maximize(true);
-          Iconize(true);
-          break;
-        case StartShow::Maximized:
-          Maximize(true);
-          break;
-        case StartShow::Normal:
-          break;
-      }
-    }
-  }
-  RebuildMenuCaptions();
-  RefreshMenuMarks();
-  Show(true);
-}
-
-Rect CMainFrame::WorkArea() const {
-  int index = wxDisplay::GetFromWindow(this);
-  wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
-  return {area.GetLeft(), area.GetTop(), area.GetRight() + 1, area.GetBottom() + 1};
-}
-
-void CMainFrame::SizeToWorkArea() {
-  Rect area = WorkArea();
-  Rect target = brelio::SizeToWorkArea({area.Width(), area.Height()});
-  if (IsMaximized()) Maximize(false);
-  if (IsIconized()) Iconize(false);
-  normalRect_ = target;
-  SetSize(area.left + target.left, area.top + target.top, target.Width(), target.Height());
-}
-
-WindowPlacement CMainFrame::CurrentPlacement() const {
-  WindowPlacement placement;
-  placement.minimized = IsIconized();
-  placement.maximized = !placement.minimized && IsMaximized();
-  placement.normal = normalRect_;
-  return placement;
-}
-
-void CMainFrame::OnMove(wxMoveEvent& event) {
-  if (!IsMaximized() && !IsIconized() && IsShown()) {
-    Rect area = WorkArea();
-    wxRect rect = GetRect();
-    normalRect_ = {rect.x - area.left, rect.y - area.top, rect.x - area.left + rect.width,
-                   rect.y - area.top + rect.height};
-  }
-  event.Skip();
 }
 
 void CMainFrame::OnSize(wxSizeEvent& event) {
@@ -356,35 +220,6 @@ void CMainFrame::OnTileSet(wxCommandEvent& event) {
   RefreshMenuMarks();
 }
 
-void CMainFrame::OnKanaKanji(wxCommandEvent&) {
-  int menuPanel = app_.MenuPanel;
-  app_.KanaKanji = app_.KanaKanji == 1 ? 0 : 1;
-  RebuildMenuCaptions();
-  RefreshMenuMarks();
-  m_wndView->UpdateCaption();
-  if (menuPanel != 0) {
-    app_.MenuPanel = 1;
-    m_wndView->RedrawBoard();
-  }
-}
-
-void CMainFrame::OnVoice(wxCommandEvent&) {
-  CloseBoardMenu();
-  int on = state_.m_bVoice == 1 ? 0 : 1;
-  state_.m_bVoice = on;
-  m_wndView->Game().m_bSoundOn = on;
-  RefreshMenuMarks();
-}
-
-void CMainFrame::OnSmallScreen(wxCommandEvent&) {
-  CloseBoardMenu();
-  SizeToWorkArea();
-}
-
-void CMainFrame::OnQuestionFont(wxCommandEvent&) { CloseBoardMenu(); }
-
-void CMainFrame::OnManual(wxCommandEvent&) { CloseBoardMenu(); }
-
 void CMainFrame::OnLookupMeaning(wxCommandEvent&) {}
 
 void CMainFrame::OnDictMenu(wxCommandEvent&) { CloseBoardMenu(); }
@@ -417,16 +252,6 @@ void CMainFrame::ToggleStatusBar() {
 }
 
 // --- shut-down --------------------------------------------------------------------------
-
-void CMainFrame::SaveOnDestroy() {
-  if (saved_) return;
-  saved_ = true;
-  settings_.WriteInt(kBarSection, kStatusBarValue, GetStatusBar() != nullptr && GetStatusBar()->IsShown() ? 1 : 0);
-  SaveSteps steps;
-  steps.saveRanking = [] {};
-  steps.stopSound = [this] { sound_.Stop(); };
-  SaveSettings(settings_, app_, state_, m_wndView->QuestionFont(), CurrentPlacement(), steps);
-}
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
   SaveOnDestroy();

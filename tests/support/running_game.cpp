@@ -1,6 +1,7 @@
 #include "support/running_game.h"
 
-#include <wx/evtloop.h>
+#include <wx/app.h>
+#include <wx/utils.h>
 
 namespace brelio::testing {
 
@@ -27,11 +28,12 @@ void RunningGame::Close() {
 }
 
 void RunningGame::Pump() {
-  for (int i = 0; i < 5; ++i) {
+  // The window system lays windows out in its own time: give it a few rounds.
+  for (int i = 0; i < 20; ++i) {
     wxTheApp->ProcessPendingEvents();
-    wxTheApp->DeletePendingObjects();
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    if (loop != nullptr) loop->YieldFor(wxEVT_CATEGORY_ALL);
+    wxTheApp->ProcessIdle();
+    wxYield();
+    wxMilliSleep(5);
   }
 }
 
