@@ -16,7 +16,9 @@
 #include "frame/game_request.h"
 #include "frame/settings.h"
 #include "platform/config.h"
+#include "platform/shell.h"
 #include "platform/sound.h"
+#include "platform/wx_services.h"
 
 class wxMenu;
 class wxMenuItem;
@@ -45,6 +47,9 @@ class CMainFrame : public wxFrame, public GameRequestTarget {
   FrameState& State() { return state_; }
   CChildView& Board() { return *m_wndView; }
   AppState& App() { return app_; }
+
+  // The desktop's handler that opens the manual (tests put a fake in its place).
+  void SetShell(Shell& shell) { shell_ = &shell; }
 
   // Re-captions the menu bar and all pop-ups in the current script.
   void RebuildMenuCaptions();
@@ -107,6 +112,8 @@ class CMainFrame : public wxFrame, public GameRequestTarget {
   // The window's last normal rectangle, kept while it is maximised or minimised.
   Rect normalRect_;
   std::map<int, std::optional<Picture>> itemPictures_;
+  WxShell desktopShell_;
+  Shell* shell_ = &desktopShell_;
 };
 
 }  // namespace brelio

@@ -1,10 +1,13 @@
 // The main frame's window placement, its settings between runs and its view options:
 // the voice switch, the small screen, the question font and the manual.
 #include <wx/display.h>
+#include <wx/fontdlg.h>
 #include <wx/statusbr.h>
 
 #include "frame/main_frame.h"
 #include "frame/settings_keys.h"
+#include "platform/message_box.h"
+#include "platform/wx_fonts.h"
 
 namespace brelio {
 
@@ -82,9 +85,25 @@ void CMainFrame::OnSmallScreen(wxCommandEvent&) {
   SizeToWorkArea();
 }
 
-void CMainFrame::OnQuestionFont(wxCommandEvent&) { CloseBoardMenu(); }
+void CMainFrame::OnQuestionFont(wxCommandEvent&) {
+  CloseBoardMenu();
+  const FontSpec current = m_wndView->QuestionFont();
+  wxFontData data;
+  data.SetInitialFont(ToWxFont(current));
+  data.EnableEffects(false);
+  wxFontDialog dialog(this, data);
+  if (dialog.ShowModal() != wxID_OK) return;
+  m_wndView->SetQuestionFont(FromWxFont(dialog.GetFontData().GetChosenFont(), current));
+  // In the tile game its picture is rendered anew here with the new face once the tile
+  // game stands.
+  m_wndView->RedrawBoard();
+}
 
-void CMainFrame::OnManual(wxCommandEvent&) { CloseBoardMenu(); }
+void CMainFrame::OnManual(wxCommandEvent&) {
+  CloseBoardMenu();
+  const std::wstring path = ManualPath(app_.ProgramFolder);
+  if (!shell_->Open(path)) AppMessageBoxes().Show(ManualNotFoundText(path), kManualNoticeCaption, kMbOk);
+}
 
 void CMainFrame::SaveOnDestroy() {
   if (saved_) return;
