@@ -93,7 +93,7 @@ void CMainFrame::OnQuestionFont(wxCommandEvent&) {
   data.EnableEffects(false);
   wxFontDialog dialog(this, data);
   if (dialog.ShowModal() != wxID_OK) return;
-  m_wndView->SetQuestionFont(FromWxFont(dialog.GetFontData().GetChosenFont(), current));
+  m_wndView->SetQuestionFont(FromWxFont(ChosenFont(dialog), current));
   // In the tile game its picture is rendered anew here with the new face once the tile
   // game stands.
   m_wndView->RedrawBoard();

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <gtk/gtk.h>
+#include <wx/fontdlg.h>
+
 #include "platform/font_faces.h"
 
 namespace brelio {
@@ -41,6 +44,16 @@ FontSpec FromWxFont(const wxFont& chosen, const FontSpec& previous) {
     spec.height = std::max(1, static_cast<int>(std::lround(points * kScreenPixelsPerInch / kPointsPerInch)));
   }
   return spec;
+}
+
+wxFont ChosenFont(const wxFontDialog& dialog) {
+  wxFont font = dialog.GetFontData().GetChosenFont();
+  GtkWidget* widget = static_cast<GtkWidget*>(dialog.GetHandle());
+  if (font.IsOk() && widget != nullptr && GTK_IS_FONT_CHOOSER(widget)) {
+    const int size = gtk_font_chooser_get_font_size(GTK_FONT_CHOOSER(widget));
+    if (size > 0) font.SetFractionalPointSize(static_cast<double>(size) / PANGO_SCALE);
+  }
+  return font;
 }
 
 }  // namespace brelio

@@ -4,6 +4,8 @@
 
 #include <wx/font.h>
 
+class wxFontDialog;
+
 #include "platform/canvas.h"
 
 namespace brelio {
@@ -18,5 +20,9 @@ wxFont ToWxFont(const FontSpec& spec);
 // "ＭＳ ゴシック" stays what is stored while its stand-in is chosen; underline, which the
 // dialog does not offer, is kept.
 FontSpec FromWxFont(const wxFont& chosen, const FontSpec& previous);
+
+// The font that `dialog` ended on with OK, at the size the player chose: wx hands it
+// over rounded to whole points, which would move a cell height at every confirmation.
+wxFont ChosenFont(const wxFontDialog& dialog);
 
 }  // namespace brelio
