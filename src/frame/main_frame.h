@@ -98,6 +98,9 @@ class CMainFrame : public wxFrame, public GameRequestTarget {
   void ToggleStatusBar();
   void SaveOnDestroy();
   void SizeToWorkArea();
+  void PlaceAtNormalRect();
+  // Keeps the window's rectangle while it is neither maximised nor minimised.
+  void RememberNormalRect();
   Rect WorkArea() const;
   WindowPlacement CurrentPlacement() const;
 

@@ -1,8 +1,11 @@
 // The main frame's window placement, its settings between runs and its view options:
 // the voice switch, the small screen, the question font and the manual.
+#include <gtk/gtk.h>
 #include <wx/display.h>
 #include <wx/fontdlg.h>
 #include <wx/statusbr.h>
+
+#include <functional>
 
 #include "frame/main_frame.h"
 #include "frame/settings_keys.h"
@@ -11,32 +14,66 @@
 
 namespace brelio {
 
+namespace {
+
+// Runs `action` once, when the window system has mapped `widget`.
+void RunOnceMapped(GtkWidget* widget, std::function<void()> action) {
+  auto onMap = +[](GtkWidget* mapped, GdkEvent*, gpointer data) -> gboolean {
+    std::function<void()> run = *static_cast<std::function<void()>*>(data);
+    g_signal_handlers_disconnect_matched(mapped, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, data);
+    run();
+    return FALSE;
+  };
+  g_signal_connect_data(widget, "map-event", G_CALLBACK(onMap), new std::function<void()>(std::move(action)),
+                        [](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); },
+                        GConnectFlags(0));
+}
+
+}  // namespace
+
 void CMainFrame::ActivateFrame() {
   if (m_bFirstActivate == 1) {
     m_bFirstActivate = 0;
+    StartShow show = StartShow::Normal;
+    bool restoreToMaximized = false;
     std::optional<WindowPlacement> placement = LoadPlacement(settings_);
-    if (!placement) {
-      SizeToWorkArea();
+    if (placement) {
+      normalRect_ = placement->normal;
+      show = StartShowOf(*placement);
+      restoreToMaximized = placement->maximized;
     } else {
       Rect area = WorkArea();
-      normalRect_ = placement->normal;
-      SetSize(area.left + normalRect_.left, area.top + normalRect_.top, normalRect_.Width(), normalRect_.Height());
-      switch (StartShowOf(*placement)) {
-        case StartShow::MinimizedNoActivate:
-          if (placement->maximized) Maximize(true);
-          Iconize(true);
-          break;
-        case StartShow::Maximized:
-          Maximize(true);
-          break;
-        case StartShow::Normal:
-          break;
-      }
+      normalRect_ = brelio::SizeToWorkArea({area.Width(), area.Height()});
     }
+    PlaceAtNormalRect();
+    // A window manager places a new window where it likes, and a window first shown
+    // maximised or minimised has no normal size to come back to. So once the window is
+    // managed and its real place known, it is put at its normal rectangle, and only after
+    // that request has gone out does it change its state.
+    RunOnceMapped(static_cast<GtkWidget*>(GetHandle()), [this, show, restoreToMaximized, normal = normalRect_] {
+      CallAfter([this, show, restoreToMaximized, normal] {
+        normalRect_ = normal;
+        PlaceAtNormalRect();
+        CallAfter([this, show, restoreToMaximized] {
+          if (show == StartShow::Maximized || restoreToMaximized) Maximize(true);
+          if (show == StartShow::MinimizedNoActivate) Iconize(true);
+        });
+      });
+    });
+    RebuildMenuCaptions();
+    RefreshMenuMarks();
+    if (show == StartShow::MinimizedNoActivate) ShowWithoutActivating();
+    else Show(true);
+    return;
   }
   RebuildMenuCaptions();
   RefreshMenuMarks();
   Show(true);
+}
+
+void CMainFrame::PlaceAtNormalRect() {
+  Rect area = WorkArea();
+  SetSize(area.left + normalRect_.left, area.top + normalRect_.top, normalRect_.Width(), normalRect_.Height());
 }
 
 Rect CMainFrame::WorkArea() const {
@@ -62,13 +99,16 @@ WindowPlacement CMainFrame::CurrentPlacement() const {
   return placement;
 }
 
+void CMainFrame::RememberNormalRect() {
+  if (IsMaximized() || IsIconized() || !IsShown()) return;
+  Rect area = WorkArea();
+  wxRect rect = GetRect();
+  normalRect_ = {rect.x - area.left, rect.y - area.top, rect.x - area.left + rect.width,
+                 rect.y - area.top + rect.height};
+}
+
 void CMainFrame::OnMove(wxMoveEvent& event) {
-  if (!IsMaximized() && !IsIconized() && IsShown()) {
-    Rect area = WorkArea();
-    wxRect rect = GetRect();
-    normalRect_ = {rect.x - area.left, rect.y - area.top, rect.x - area.left + rect.width,
-                   rect.y - area.top + rect.height};
-  }
+  RememberNormalRect();
   event.Skip();
 }
 
