@@ -85,10 +85,17 @@ Rect CMainFrame::WorkArea() const {
 void CMainFrame::SizeToWorkArea() {
   Rect area = WorkArea();
   Rect target = brelio::SizeToWorkArea({area.Width(), area.Height()});
-  if (IsMaximized()) Maximize(false);
-  if (IsIconized()) Iconize(false);
   normalRect_ = target;
-  SetSize(area.left + target.left, area.top + target.top, target.Width(), target.Height());
+  if (IsMaximized() || IsIconized()) {
+    // The window frame changes with the state: size the window once it is back.
+    Maximize(false);
+    Iconize(false);
+    CallAfter([this, target] {
+      normalRect_ = target;
+      PlaceAtNormalRect();
+    });
+  }
+  PlaceAtNormalRect();
 }
 
 WindowPlacement CMainFrame::CurrentPlacement() const {
