@@ -32,12 +32,12 @@ void RunOnceMapped(GtkWidget* widget, std::function<void()> action) {
 }  // namespace
 
 void CMainFrame::ActivateFrame() {
+  bool activate = true;
   if (m_bFirstActivate == 1) {
     m_bFirstActivate = 0;
     StartShow show = StartShow::Normal;
     bool restoreToMaximized = false;
-    std::optional<WindowPlacement> placement = LoadPlacement(settings_);
-    if (placement) {
+    if (std::optional<WindowPlacement> placement = LoadPlacement(settings_)) {
       normalRect_ = placement->normal;
       show = StartShowOf(*placement);
       restoreToMaximized = placement->maximized;
@@ -45,6 +45,7 @@ void CMainFrame::ActivateFrame() {
       Rect area = WorkArea();
       normalRect_ = brelio::SizeToWorkArea({area.Width(), area.Height()});
     }
+    activate = show != StartShow::MinimizedNoActivate;
     PlaceAtNormalRect();
     // A window manager places a new window where it likes, and a window first shown
     // maximised or minimised has no normal size to come back to. So once the window is
@@ -60,15 +61,11 @@ void CMainFrame::ActivateFrame() {
         });
       });
     });
-    RebuildMenuCaptions();
-    RefreshMenuMarks();
-    if (show == StartShow::MinimizedNoActivate) ShowWithoutActivating();
-    else Show(true);
-    return;
   }
   RebuildMenuCaptions();
   RefreshMenuMarks();
-  Show(true);
+  if (activate) Show(true);
+  else ShowWithoutActivating();
 }
 
 void CMainFrame::PlaceAtNormalRect() {
