@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 #include <wx/dcclient.h>
-#include <wx/evtloop.h>
 #include <wx/graphics.h>
 #include <wx/settings.h>
 
@@ -161,11 +160,10 @@ void CChildView::RedrawBoard() {
 }
 
 void CChildView::ShowRect(const Rect& rect) {
+  // Painted at once, not when the event loop comes round: a synchronous sound may
+  // follow, and what was drawn must be on the screen while it plays.
   RefreshRect(wxRect(rect.left, rect.top, rect.Width(), rect.Height()), false);
   Update();
-  // Let the window system paint now, but hold back the player's input: a synchronous
-  // sound may follow, and what was drawn must be on the screen while it plays.
-  if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
 }
 
 void CChildView::DrawCard(int card) {
