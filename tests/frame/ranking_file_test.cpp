@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "frame/ranking_file.h"
+#include "frame/ranking_record_print.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "support/fakes.h"
