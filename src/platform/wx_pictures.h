@@ -10,7 +10,8 @@
 
 namespace brelio {
 
-// A shipped picture at its own size (card backs 69×94, menu marks 16×16).
+// A shipped picture at its own size: menu marks 16×16; the card backs have the card's
+// 69:94 aspect at three times that size (207×282), since they are only ever stretched.
 const wxBitmap& PictureBitmap(Picture picture);
 
 // Tool-bar image 0..5 (66×60), in the order of the tool-bar buttons.
