@@ -30,6 +30,7 @@ class PointsCounter {
 
   std::wstring NumberText() const;
   int Shown() const { return m_nShown; }
+  int Target() const { return m_nTarget; }
   int Stage() const { return m_nStage; }
   bool Qualifies() const { return m_bQualifies; }
   bool Finished() const { return finished_; }
