@@ -117,6 +117,18 @@ TEST_F(RankingDialogTest, EntryClimbsIntoPlaceGreetsAndRemembersTheName) {
   EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
 }
 
+TEST_F(RankingDialogTest, EmptyNameEntersTheDateAloneAndIsNotGreeted) {
+  CRanking dialog(board, Services(), 0, 3, true, 60);
+  dialog.Show();
+  dialog.NameBox()->SetValue(L"");
+  dialog.OnBnClickedOk();
+  RunClimb(dialog);
+  EXPECT_TRUE(dialog.OkButton()->IsShown());
+  EXPECT_EQ(table[0][3][0], (RankRecord{60, L" 2026/12/14 09:30"}));
+  EXPECT_TRUE(speaker.spoken.empty());
+  EXPECT_EQ(dialog.Names(), (Usernames{L"", L"挑戦者"}));
+}
+
 TEST_F(RankingDialogTest, ClosingMidClimbLeavesTheSetInOrder) {
   CRanking dialog(board, Services(), 0, 3, true, 45);
   dialog.Show();
