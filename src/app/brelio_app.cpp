@@ -55,4 +55,5 @@ bool CBrelioApp::InitInstance() {
 
 }  // namespace brelio
 
-wxIMPLEMENT_APP_NO_MAIN(brelio::CBrelioApp);
+wxIMPLEMENT_WX_THEME_SUPPORT
+brelio::CBrelioApp& wxGetApp() { return *static_cast<brelio::CBrelioApp*>(wxApp::GetInstance()); }

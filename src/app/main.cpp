@@ -3,4 +3,7 @@
 
 #include "app/brelio_app.h"
 
-int main(int argc, char** argv) { return wxEntry(argc, argv); }
+int main(int argc, char** argv) {
+  wxApp::SetInstance(new brelio::CBrelioApp());
+  return wxEntry(argc, argv);
+}

@@ -54,7 +54,7 @@ CChildView::CChildView(AppState& app, Sound& sound, const FrameState& frame)
   SharedRandom().Seed(static_cast<std::uint32_t>(now.second * 100 + now.millisecond));
   game_.m_nPressedCard = -1;
   game_.m_nSixChoiceSplit = 6;
-  m_menuLookup.Insert(0, ID_LOOKUP_MEANING, L"意味をネットで探す");
+  m_menuLookup.Insert(0, ToWxId(ID_LOOKUP_MEANING), L"意味をネットで探す");
   for (auto& history : tileHistory_) history.fill(-1);
   tileHistoryPosition_.fill(0);
   tilePictureMade_ = false;

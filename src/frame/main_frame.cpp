@@ -10,6 +10,7 @@
 #include "frame/command_ids.h"
 #include "frame/menu_captions.h"
 #include "frame/prompt_texts.h"
+#include "frame/settings_keys.h"
 #include "frame/set_commands.h"
 #include "platform/message_box.h"
 #include "platform/wx_pictures.h"
@@ -26,12 +27,6 @@ constexpr int kToolBarCommands[kToolBarImageCount] = {ID_APPLE_MENU,       ID_MO
 constexpr int kStatusPanes = 4;
 constexpr const wchar_t* kLockIndicators[] = {L"CAP", L"NUM", L"SCRL"};
 constexpr wxKeyCode kLockKeys[] = {WXK_CAPITAL, WXK_NUMLOCK, WXK_SCROLL};
-
-// Settings of the bars, kept beside the game's own settings.
-constexpr const wchar_t* kBarSection = L"Brelio-Bar";
-constexpr const wchar_t* kStatusBarValue = L"StatusBarVisible";
-
-wxString Label(const MenuCaption& row, const AppState& app) { return wxString(CaptionText(row, app)); }
 
 }  // namespace
 
@@ -66,28 +61,28 @@ bool CMainFrame::CreateFrame() {
   Bind(wxEVT_MENU_CLOSE, &CMainFrame::OnMenuClose, this);
 
   for (int id : AllSetCommandIds()) {
-    if (IsTileSetCommand(id)) Bind(wxEVT_MENU, &CMainFrame::OnTileSet, this, id);
-    else Bind(wxEVT_MENU, &CMainFrame::OnQuestionSet, this, id);
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::UpdateItemMark, this, id);
+    if (IsTileSetCommand(id)) Bind(wxEVT_MENU, &CMainFrame::OnTileSet, this, ToWxId(id));
+    else Bind(wxEVT_MENU, &CMainFrame::OnQuestionSet, this, ToWxId(id));
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::UpdateItemMark, this, ToWxId(id));
   }
-  Bind(wxEVT_MENU, &CMainFrame::OnKanaKanji, this, ID_KANA_KANJI);
-  Bind(wxEVT_MENU, &CMainFrame::OnVoice, this, ID_VOICE);
-  Bind(wxEVT_MENU, &CMainFrame::OnLookupMeaning, this, ID_LOOKUP_MEANING);
-  Bind(wxEVT_MENU, &CMainFrame::OnDictMenu, this, ID_DICT_MENU);
-  Bind(wxEVT_MENU, &CMainFrame::OnDictionaryChoice, this, ID_DICT_KOJIEN);
-  Bind(wxEVT_MENU, &CMainFrame::OnDictionaryChoice, this, ID_DICT_DAIJIRIN);
-  Bind(wxEVT_MENU, &CMainFrame::OnSmallScreen, this, ID_SMALL_SCREEN);
-  Bind(wxEVT_MENU, &CMainFrame::OnQuestionFont, this, ID_QUESTION_FONT);
-  Bind(wxEVT_MENU, &CMainFrame::OnManual, this, ID_MANUAL);
-  Bind(wxEVT_MENU, &CMainFrame::OnTileStart, this, ID_TILE_START);
-  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateTileStart, this, ID_TILE_START);
-  Bind(wxEVT_MENU, &CMainFrame::OnSolveTiles, this, ID_SOLVE_TILES);
-  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateSolveTiles, this, ID_SOLVE_TILES);
-  Bind(wxEVT_MENU, &CMainFrame::OnAppAbout, this, ID_APP_ABOUT);
-  Bind(wxEVT_MENU, &CMainFrame::OnExit, this, ID_APP_EXIT);
-  Bind(wxEVT_MENU, &CMainFrame::OnViewStatusBar, this, ID_VIEW_STATUS_BAR);
+  Bind(wxEVT_MENU, &CMainFrame::OnKanaKanji, this, ToWxId(ID_KANA_KANJI));
+  Bind(wxEVT_MENU, &CMainFrame::OnVoice, this, ToWxId(ID_VOICE));
+  Bind(wxEVT_MENU, &CMainFrame::OnLookupMeaning, this, ToWxId(ID_LOOKUP_MEANING));
+  Bind(wxEVT_MENU, &CMainFrame::OnDictMenu, this, ToWxId(ID_DICT_MENU));
+  Bind(wxEVT_MENU, &CMainFrame::OnDictionaryChoice, this, ToWxId(ID_DICT_KOJIEN));
+  Bind(wxEVT_MENU, &CMainFrame::OnDictionaryChoice, this, ToWxId(ID_DICT_DAIJIRIN));
+  Bind(wxEVT_MENU, &CMainFrame::OnSmallScreen, this, ToWxId(ID_SMALL_SCREEN));
+  Bind(wxEVT_MENU, &CMainFrame::OnQuestionFont, this, ToWxId(ID_QUESTION_FONT));
+  Bind(wxEVT_MENU, &CMainFrame::OnManual, this, ToWxId(ID_MANUAL));
+  Bind(wxEVT_MENU, &CMainFrame::OnTileStart, this, ToWxId(ID_TILE_START));
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateTileStart, this, ToWxId(ID_TILE_START));
+  Bind(wxEVT_MENU, &CMainFrame::OnSolveTiles, this, ToWxId(ID_SOLVE_TILES));
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateSolveTiles, this, ToWxId(ID_SOLVE_TILES));
+  Bind(wxEVT_MENU, &CMainFrame::OnAppAbout, this, ToWxId(ID_APP_ABOUT));
+  Bind(wxEVT_MENU, &CMainFrame::OnExit, this, ToWxId(ID_APP_EXIT));
+  Bind(wxEVT_MENU, &CMainFrame::OnViewStatusBar, this, ToWxId(ID_VIEW_STATUS_BAR));
   for (int id : {ID_KANA_KANJI, ID_VOICE, ID_DICT_MENU, ID_DICT_KOJIEN, ID_DICT_DAIJIRIN, ID_VIEW_STATUS_BAR}) {
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::UpdateItemMark, this, id);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::UpdateItemMark, this, ToWxId(id));
   }
 
   FontSpec font = m_wndView->QuestionFont();
@@ -105,149 +100,18 @@ void CMainFrame::BuildToolBar() {
   for (int i = 0; i < kToolBarImageCount; ++i) {
     int id = kToolBarCommands[i];
     PromptText prompt = PromptOf(id);
-    bar->AddTool(id, wxEmptyString, ToolBarImage(i), wxString(prompt.toolTip), wxITEM_NORMAL);
-    bar->SetToolLongHelp(id, wxString(prompt.statusText));
+    bar->AddTool(ToWxId(id), wxEmptyString, ToolBarImage(i), wxString(prompt.toolTip), wxITEM_NORMAL);
+    bar->SetToolLongHelp(ToWxId(id), wxString(prompt.statusText));
   }
   bar->Realize();
 }
 
 void CMainFrame::BuildStatusBar() {
-  wxStatusBar* bar = CreateStatusBar(kStatusPanes, wxSTB_DEFAULT_STYLE, ID_VIEW_STATUS_BAR);
+  wxStatusBar* bar = CreateStatusBar(kStatusPanes, wxSTB_DEFAULT_STYLE, ToWxId(ID_VIEW_STATUS_BAR));
   const int widths[kStatusPanes] = {-1, 48, 48, 52};
   bar->SetStatusWidths(kStatusPanes, widths);
   SetStatusBarPane(0);
   bar->SetStatusText(kIdlePrompt, 0);
-}
-
-void CMainFrame::BuildMenuBar() {
-  auto* menuBar = new wxMenuBar();
-  CaptionTable bar = MenuBarTable();
-  for (int popup = 0; popup < bar.rowCount; ++popup) {
-    auto* menu = new wxMenu();
-    CaptionTable table = PopupCaptions(popup);
-    for (int row = 0; row < table.rowCount; ++row) {
-      const MenuCaption& caption = table.rows[row];
-      if (caption.commandId == kSeparatorMark) {
-        menu->AppendSeparator();
-      } else {
-        // Multi-line captions must be set when the item is made: a label that changes
-        // its line count later is shown cut off.
-        menu->Append(caption.commandId, Label(caption, app_), wxString(PromptOf(caption.commandId).statusText));
-      }
-    }
-    menuBar->Append(menu, Label(bar.rows[popup], app_));
-  }
-  SetMenuBar(menuBar);
-}
-
-void CMainFrame::RebuildMenuCaptions() {
-  wxMenuBar* menuBar = GetMenuBar();
-  if (menuBar == nullptr) return;
-  CaptionTable bar = MenuBarTable();
-  for (int popup = 0; popup < bar.rowCount && popup < static_cast<int>(menuBar->GetMenuCount()); ++popup) {
-    menuBar->SetMenuLabel(static_cast<size_t>(popup), Label(bar.rows[popup], app_));
-    wxMenu* menu = menuBar->GetMenu(static_cast<size_t>(popup));
-    CaptionTable table = PopupCaptions(popup);
-    for (int row = 0; row < table.rowCount && row < static_cast<int>(menu->GetMenuItemCount()); ++row) {
-      const MenuCaption& caption = table.rows[row];
-      wxMenuItem* item = menu->FindItemByPosition(static_cast<size_t>(row));
-      if (caption.commandId == kSeparatorMark || item == nullptr || item->IsSeparator()) continue;
-      item->SetItemLabel(Label(caption, app_));
-    }
-  }
-  menuBar->Refresh();
-}
-
-void CMainFrame::SetItemPicture(int commandId, std::optional<Picture> picture) {
-  auto known = itemPictures_.find(commandId);
-  if (known != itemPictures_.end() && known->second == picture) return;
-  wxMenuBar* menuBar = GetMenuBar();
-  if (menuBar == nullptr) return;
-  wxMenu* menu = nullptr;
-  wxMenuItem* item = menuBar->FindItem(commandId, &menu);
-  if (item == nullptr || menu == nullptr) return;
-  // GTK shows a new picture only on an item that is inserted anew.
-  size_t position = 0;
-  for (; position < menu->GetMenuItemCount(); ++position) {
-    if (menu->FindItemByPosition(position) == item) break;
-  }
-  menu->Remove(item);
-  item->SetBitmap(picture ? PictureBitmap(*picture) : wxNullBitmap);
-  menu->Insert(position, item);
-  itemPictures_[commandId] = picture;
-}
-
-void CMainFrame::RefreshMenuMarks() {
-  bool statusBarShown = GetStatusBar() != nullptr && GetStatusBar()->IsShown();
-  for (const MenuItemMark& item : MenuMarks(app_, state_, statusBarShown)) {
-    SetItemPicture(item.commandId, item.mark.picture);
-  }
-}
-
-void CMainFrame::UpdateItemMark(wxUpdateUIEvent& event) {
-  bool statusBarShown = GetStatusBar() != nullptr && GetStatusBar()->IsShown();
-  SetItemPicture(event.GetId(), MarkOfItem(event.GetId(), app_, state_, statusBarShown).picture);
-}
-
-void CMainFrame::ActivateFrame() {
-  if (m_bFirstActivate == 1) {
-    m_bFirstActivate = 0;
-    std::optional<WindowPlacement> placement = LoadPlacement(settings_);
-    if (!placement) {
-      SizeToWorkArea();
-    } else {
-      Rect area = WorkArea();
-      normalRect_ = placement->normal;
-      SetSize(area.left + normalRect_.left, area.top + normalRect_.top, normalRect_.Width(), normalRect_.Height());
-      switch (StartShowOf(*placement)) {
-        case StartShow::MinimizedNoActivate:
-          if (placement->maximized) Maximize(true);
-          Iconize(true);
-          break;
-        case StartShow::Maximized:
-          Maximize(true);
-          break;
-        case StartShow::Normal:
-          break;
-      }
-    }
-  }
-  RebuildMenuCaptions();
-  RefreshMenuMarks();
-  Show(true);
-}
-
-Rect CMainFrame::WorkArea() const {
-  int index = wxDisplay::GetFromWindow(this);
-  wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
-  return {area.GetLeft(), area.GetTop(), area.GetRight() + 1, area.GetBottom() + 1};
-}
-
-void CMainFrame::SizeToWorkArea() {
-  Rect area = WorkArea();
-  Rect target = brelio::SizeToWorkArea({area.Width(), area.Height()});
-  if (IsMaximized()) Maximize(false);
-  if (IsIconized()) Iconize(false);
-  normalRect_ = target;
-  SetSize(area.left + target.left, area.top + target.top, target.Width(), target.Height());
-}
-
-WindowPlacement CMainFrame::CurrentPlacement() const {
-  WindowPlacement placement;
-  placement.minimized = IsIconized();
-  placement.maximized = !placement.minimized && IsMaximized();
-  placement.normal = normalRect_;
-  return placement;
-}
-
-void CMainFrame::OnMove(wxMoveEvent& event) {
-  if (!IsMaximized() && !IsIconized() && IsShown()) {
-    Rect area = WorkArea();
-    wxRect rect = GetRect();
-    normalRect_ = {rect.x - area.left, rect.y - area.top, rect.x - area.left + rect.width,
-                   rect.y - area.top + rect.height};
-  }
-  event.Skip();
 }
 
 void CMainFrame::OnSize(wxSizeEvent& event) {
@@ -306,7 +170,7 @@ void CMainFrame::RouteBoardCommand(int commandId) {
     ToggleStatusBar();
     return;
   }
-  wxCommandEvent command(wxEVT_MENU, commandId);
+  wxCommandEvent command(wxEVT_MENU, ToWxId(commandId));
   command.SetEventObject(this);
   ProcessWindowEvent(command);
 }
@@ -328,7 +192,7 @@ int CMainFrame::OnGameRequest(int code, std::intptr_t param) {
 void CMainFrame::ResumeLastGame() {
   int id = ResumeCommandId(state_);
   if (id == 0) return;
-  wxCommandEvent command(wxEVT_MENU, id);
+  wxCommandEvent command(wxEVT_MENU, ToWxId(id));
   command.SetEventObject(this);
   ProcessWindowEvent(command);
 }
@@ -343,7 +207,7 @@ void CMainFrame::CloseBoardMenu() {
 }
 
 void CMainFrame::OnQuestionSet(wxCommandEvent& event) {
-  std::optional<SetCommand> command = ApplySetCommand(state_, event.GetId());
+  std::optional<SetCommand> command = ApplySetCommand(state_, FromWxId(event.GetId()));
   if (!command) return;
   if (IsSixChoiceGroup(command->group)) m_wndView->Game().StartSixChoiceGame();
   else m_wndView->Game().StartMemoryGame();
@@ -352,38 +216,9 @@ void CMainFrame::OnQuestionSet(wxCommandEvent& event) {
 
 void CMainFrame::OnTileSet(wxCommandEvent& event) {
   // The tile board is reset and a new tile game started here once the tile game stands.
-  ApplySetCommand(state_, event.GetId());
+  ApplySetCommand(state_, FromWxId(event.GetId()));
   RefreshMenuMarks();
 }
-
-void CMainFrame::OnKanaKanji(wxCommandEvent&) {
-  int menuPanel = app_.MenuPanel;
-  app_.KanaKanji = app_.KanaKanji == 1 ? 0 : 1;
-  RebuildMenuCaptions();
-  RefreshMenuMarks();
-  m_wndView->UpdateCaption();
-  if (menuPanel != 0) {
-    app_.MenuPanel = 1;
-    m_wndView->RedrawBoard();
-  }
-}
-
-void CMainFrame::OnVoice(wxCommandEvent&) {
-  CloseBoardMenu();
-  int on = state_.m_bVoice == 1 ? 0 : 1;
-  state_.m_bVoice = on;
-  m_wndView->Game().m_bSoundOn = on;
-  RefreshMenuMarks();
-}
-
-void CMainFrame::OnSmallScreen(wxCommandEvent&) {
-  CloseBoardMenu();
-  SizeToWorkArea();
-}
-
-void CMainFrame::OnQuestionFont(wxCommandEvent&) { CloseBoardMenu(); }
-
-void CMainFrame::OnManual(wxCommandEvent&) { CloseBoardMenu(); }
 
 void CMainFrame::OnLookupMeaning(wxCommandEvent&) {}
 
@@ -417,16 +252,6 @@ void CMainFrame::ToggleStatusBar() {
 }
 
 // --- shut-down --------------------------------------------------------------------------
-
-void CMainFrame::SaveOnDestroy() {
-  if (saved_) return;
-  saved_ = true;
-  settings_.WriteInt(kBarSection, kStatusBarValue, GetStatusBar() != nullptr && GetStatusBar()->IsShown() ? 1 : 0);
-  SaveSteps steps;
-  steps.saveRanking = [] {};
-  steps.stopSound = [this] { sound_.Stop(); };
-  SaveSettings(settings_, app_, state_, m_wndView->QuestionFont(), CurrentPlacement(), steps);
-}
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
   SaveOnDestroy();

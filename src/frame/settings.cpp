@@ -154,4 +154,8 @@ Rect SizeToWorkArea(Size workArea) {
   return {x, y, x + width, y + height};
 }
 
+std::wstring ManualPath(const std::wstring& programFolder) { return programFolder + kManualFileName; }
+
+std::wstring ManualNotFoundText(const std::wstring& manualPath) { return manualPath + L" が開けませんでした"; }
+
 }  // namespace brelio

@@ -26,8 +26,9 @@ constexpr std::size_t kMaxFaceNameLength = 31;
 
 // Reads the game selection, the voice switch (into the frame and the board's sound
 // switch), the script, the dictionary switches and the question font's weight and face
-// name. Values that are absent keep what the caller holds; a value outside its range
-// takes its default, so a damaged file can never select a game or set that does not exist.
+// name. A missing "data" or "fontname" keeps what the caller holds; numbers missing at the
+// end of "data" read as 0; a value outside its range takes its default, so a damaged file
+// can never select a game or set that does not exist.
 void LoadSettings(const Config& config, FrameState& frame, AppState& app, int& boardSoundOn,
                   FontSpec& questionFont);
 
@@ -67,5 +68,12 @@ std::wstring FormatSettingsData(const AppState& app, const FrameState& frame, co
 
 // 95% of the work area, centred, relative to the work area's top-left corner.
 Rect SizeToWorkArea(Size workArea);
+
+// The operating manual, which ships in the program folder, and what the player is told
+// when it cannot be opened (shown under the caption kManualNoticeCaption).
+inline constexpr const wchar_t* kManualFileName = L"操作説明書ぶれりお四字熟語.pdf";
+inline constexpr const wchar_t* kManualNoticeCaption = L"お知らせ";
+std::wstring ManualPath(const std::wstring& programFolder);
+std::wstring ManualNotFoundText(const std::wstring& manualPath);
 
 }  // namespace brelio

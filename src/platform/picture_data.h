@@ -6,11 +6,10 @@
 
 namespace brelio {
 
-// The PNG bytes of a shipped picture; empty when the program carries none.
+// The PNG bytes of a shipped picture, embedded in the program; empty when missing.
 std::string_view PicturePng(Picture picture);
 
-// Where the bytes come from: the program installs the embedded pictures at start-up.
-using PicturePngSource = std::string_view (*)(Picture);
-void SetPicturePngSource(PicturePngSource source);
+// The PNG bytes of an embedded file by its name ("icon_32.png"); empty when missing.
+std::string_view EmbeddedPng(std::string_view fileName);
 
 }  // namespace brelio

@@ -11,19 +11,10 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/embedded_pictures.h"
+#include "platform/picture_data.h"
 
 namespace brelio {
 namespace {
-
-constexpr std::array<std::pair<Picture, std::string_view>, 6> kPictureFiles = {{
-    {Picture::CardBack, "card_back.png"},
-    {Picture::CardBackPressed, "card_back_pressed.png"},
-    {Picture::CheckRedApple, "check_red_apple.png"},
-    {Picture::CheckGreenApple, "check_green_apple.png"},
-    {Picture::KanaMark, "kana_mark.png"},
-    {Picture::KanjiMark, "kanji_mark.png"},
-}};
 
 // In the order of the tool-bar buttons.
 constexpr std::array<std::string_view, kToolBarImageCount> kToolBarFiles = {
@@ -44,22 +35,27 @@ constexpr std::array<std::string_view, 4> kIconFiles = {
 
 // A picture that is missing or cannot be decoded gives an empty bitmap, which leaves its
 // drawing out, rather than an error box.
+wxBitmap DecodePng(std::string_view png) {
+  if (png.empty()) return wxBitmap();
+  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+  wxMemoryInputStream stream(png.data(), png.size());
+  wxLogNull quiet;
+  wxImage image;
+  if (!image.LoadFile(stream, wxBITMAP_TYPE_PNG)) return wxBitmap();
+  return wxBitmap(image);
+}
+
 wxBitmap LoadEmbeddedPng(std::string_view name) {
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  for (const EmbeddedPicture& file : EmbeddedPictures()) {
-    if (file.name != name) continue;
-    wxMemoryInputStream stream(file.bytes.data(), file.bytes.size());
-    wxLogNull quiet;
-    wxImage image;
-    if (!image.LoadFile(stream, wxBITMAP_TYPE_PNG)) return wxBitmap();
-    return wxBitmap(image);
-  }
-  return wxBitmap();
+  return DecodePng(EmbeddedPng(name));
 }
 
 struct LoadedPictures {
   LoadedPictures() {
-    for (const auto& [picture, file] : kPictureFiles) pictures[picture] = LoadEmbeddedPng(file);
+    for (Picture picture : {Picture::CardBack, Picture::CardBackPressed, Picture::CheckRedApple,
+                            Picture::CheckGreenApple, Picture::KanaMark, Picture::KanjiMark}) {
+      pictures[picture] = DecodePng(PicturePng(picture));
+    }
     for (int i = 0; i < kToolBarImageCount; ++i) toolBar[i] = LoadEmbeddedPng(kToolBarFiles[i]);
     for (std::string_view file : kIconFiles) {
       wxBitmap bitmap = LoadEmbeddedPng(file);
