@@ -6,6 +6,7 @@
 #include <wx/settings.h>
 
 #include "board/board_painter.h"
+#include "dialogs/ranking_dialog.h"
 #include "frame/command_ids.h"
 #include "frame/menu_captions.h"
 #include "frame/ranking_table.h"
@@ -32,10 +33,11 @@ void CChildView::DialogsProxy::ShowRankingDialog(int group, int set, int score) 
   view_.dialogs_->ShowRankingDialog(group, set, score);
 }
 
-CChildView::CChildView(AppState& app, Sound& sound, const FrameState& frame)
+CChildView::CChildView(AppState& app, Sound& sound, const FrameState& frame, const Config& settings)
     : app_(app),
       sound_(sound),
       frame_(frame),
+      settings_(settings),
       questionFolder_((app.ProgramFolder + kQuestionFolderName).substr(0, kQuestionFolderMax)),
       questions_(questionFolder_),
       timers_([this](int id) { OnTimer(id); }),
@@ -73,6 +75,8 @@ bool CChildView::Create(wxWindow* parent) {
   Bind(wxEVT_LEFT_DCLICK, &CChildView::OnLButtonDown, this);
   Bind(wxEVT_LEFT_UP, &CChildView::OnLButtonUp, this);
   Bind(wxEVT_MOTION, &CChildView::OnMouseMove, this);
+  Bind(wxEVT_MENU, &CChildView::OnRanking, this, ToWxId(ID_RANKING));
+  Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateRanking, this, ToWxId(ID_RANKING));
   return true;
 }
 
@@ -236,6 +240,18 @@ void CChildView::OnLButtonUp(wxMouseEvent& event) {
 void CChildView::OnTimer(int id) {
   // Timer 1 serves the hint sequences and the tile game once they stand.
 }
+
+void CChildView::OnRanking(wxCommandEvent&) {
+  // The tile game keeps no ranking.
+  if (!HasRanking(frame_.m_nGroup)) return;
+  if (app_.MenuPanel == 1) {
+    app_.MenuPanel = 0;
+    RedrawBoard();
+  }
+  ShowRankingDialog(this, *this, app_, settings_, frame_.m_nGroup, frame_.CurrentSet(), false, 0);
+}
+
+void CChildView::OnUpdateRanking(wxUpdateUIEvent& event) { event.Enable(HasRanking(frame_.m_nGroup)); }
 
 int CChildView::OnGameRequest(int code, std::intptr_t param) {
   // The greeting is read aloud once the speech library stands.
