@@ -50,7 +50,7 @@ constexpr auto kLowerRobe = PolyShape(30, kBlack, kBlack, Fill::Filled, {2439, -
 constexpr auto kFace = BezierShape(60, kBlack, kWhite, Fill::Filled, {0, 0},
     {{-700, -4874},
      {-1000, -4850}, {-1240, -4620}, {-1290, -4260},   // forehead to the brow
-     {-1380, -4000}, {-1760, -3760}, {-1690, -3610},   // nose
+     {-1380, -4000}, {-1900, -3720}, {-1700, -3590},   // nose
      {-1640, -3520}, {-1560, -3540}, {-1600, -3420},   // upper lip
      {-2045, -3100}, {-1900, -2600}, {-1620, -2370},   // front of the beard
      {-1200, -2500}, {-700, -2700}, {-300, -2900},     // its lower edge
@@ -123,14 +123,14 @@ constexpr auto kCrownRim = BezierStroke(160, kBlack, {0, 0},
      {1600, -4800}, {1950, -5000}, {2330, -4900}});
 // Three ornaments of three strokes each above the rim: an upright and two slanting.
 constexpr auto kOrnament1Upright = PolyStroke(160, kBlack, {-780, -5430}, {{0, -150}, {0, 150}});
-constexpr auto kOrnament1Left = PolyStroke(160, kBlack, {-960, -5400}, {{-90, -90}, {90, 90}});
-constexpr auto kOrnament1Right = PolyStroke(160, kBlack, {-600, -5400}, {{90, -90}, {-90, 90}});
+constexpr auto kOrnament1Left = PolyStroke(160, kBlack, {-870, -5410}, {{-90, 90}, {90, -90}});
+constexpr auto kOrnament1Right = PolyStroke(160, kBlack, {-690, -5410}, {{-90, -90}, {90, 90}});
 constexpr auto kOrnament2Upright = PolyStroke(160, kBlack, {400, -5400}, {{0, -150}, {0, 150}});
-constexpr auto kOrnament2Left = PolyStroke(160, kBlack, {220, -5370}, {{-90, -90}, {90, 90}});
-constexpr auto kOrnament2Right = PolyStroke(160, kBlack, {580, -5370}, {{90, -90}, {-90, 90}});
+constexpr auto kOrnament2Left = PolyStroke(160, kBlack, {310, -5380}, {{-90, 90}, {90, -90}});
+constexpr auto kOrnament2Right = PolyStroke(160, kBlack, {490, -5380}, {{-90, -90}, {90, 90}});
 constexpr auto kOrnament3Upright = PolyStroke(160, kBlack, {1580, -5350}, {{0, -150}, {0, 150}});
-constexpr auto kOrnament3Left = PolyStroke(160, kBlack, {1400, -5320}, {{-90, -90}, {90, 90}});
-constexpr auto kOrnament3Right = PolyStroke(160, kBlack, {1760, -5320}, {{90, -90}, {-90, 90}});
+constexpr auto kOrnament3Left = PolyStroke(160, kBlack, {1490, -5330}, {{-90, 90}, {90, -90}});
+constexpr auto kOrnament3Right = PolyStroke(160, kBlack, {1670, -5330}, {{-90, -90}, {90, 90}});
 
 // --- the features ----------------------------------------------------------------------
 constexpr auto kMoustache = BezierStroke(60, kBlack, {0, 0},
@@ -171,9 +171,9 @@ constexpr auto kFingerLine3 = BezierStroke(60, kBlack, {0, 0}, {{-2665, -2580}, 
 constexpr auto kSleeveDot = PolyStroke(30, kBlack, {-3267, -1505}, {{0, 0}, {0, 0}});
 constexpr auto kSleeveStripe = BezierStroke(150, kRed, {0, 0}, {{-1550, -2300}, {-2200, -2050}, {-2800, -1700}, {-3340, -1250}});
 constexpr auto kCuff = BezierShape(30, kBlack, kRed, Fill::Filled, {0, 0},
-    {{-3350, -1050}, {-3150, -1000}, {-3000, -800}, {-3000, -600},
-     {-3000, -350}, {-3150, -200}, {-3350, -150},
-     {-3360, -450}, {-3360, -750}, {-3350, -1050}});
+    {{-3350, -1200}, {-3050, -1330}, {-2750, -1480}, {-2500, -1600},
+     {-2420, -1450}, {-2400, -1350}, {-2380, -1250},
+     {-2700, -1100}, {-3050, -900}, {-3350, -780}});
 constexpr auto kRightStripe = BezierStroke(100, kRed, {0, 0}, {{1950, -1900}, {2400, -2000}, {2900, -1950}, {3340, -1800}});
 constexpr auto kWhiteBar = PolyStroke(100, kWhite, {74, -740}, {{-609, 0}, {609, 0}});
 constexpr auto kSleeveArc = BezierStroke(120, kWhite, {0, 0},
