@@ -28,10 +28,10 @@ constexpr auto kHand = BezierShape(60, kBlack, kWhite, Fill::Filled, {0, 0},
      {-3120, -3010}, {-2885, -3010}, {-2890, -2580},   // ring finger
      {-2895, -3064}, {-2660, -3064}, {-2665, -2580},   // middle finger
      {-2670, -2980}, {-2440, -2980}, {-2445, -2540},   // index finger
-     {-2440, -2450}, {-2420, -2350}, {-2380, -2250},   // down to the thumb
-     {-2300, -2450}, {-2143, -2520}, {-2150, -2350},   // thumb
-     {-2160, -2150}, {-2250, -2000}, {-2300, -1850},
-     {-2330, -1750}, {-2330, -1600}, {-2340, -1521},   // wrist
+     {-2440, -2500}, {-2400, -2480}, {-2330, -2520},   // down to the thumb
+     {-2250, -2600}, {-2143, -2700}, {-2180, -2560},   // thumb
+     {-2220, -2420}, {-2280, -2300}, {-2300, -2150},
+     {-2330, -1900}, {-2340, -1700}, {-2340, -1521},   // wrist
      {-2700, -1530}, {-3000, -1530}, {-3330, -1521}});
 constexpr auto kShaft = PolyShape(20, kBlack, kGold, Fill::Filled, {3350, -5272},
                                   {{0, 0}, {-340, 240}, {-340, 3200}, {0, 3200}});
@@ -205,15 +205,15 @@ constexpr auto kLowerPanelEdge =
     WithPointMoved(WithPointMoved(Turned(kPanelEdge, kAboutRobeDetails), 1, {0, 60}), 2, {0, 90});
 
 // --- hook ornaments on the left sleeve ------------------------------------------------------
-constexpr auto kHook1 = PolyStroke(150, kYellow, {-3050, 100}, {{-150, -150}, {0, 0}, {-60, 150}});
-constexpr auto kHookBar1 = PolyStroke(100, kYellow, {-3030, 0}, {{-130, 110}, {130, -110}});
+constexpr auto kHook1 = PolyStroke(150, kYellow, {-3050, 100}, {{0, -170}, {0, 90}, {-110, 170}});
+constexpr auto kHookBar1 = PolyStroke(100, kYellow, {-3050, 20}, {{-110, 0}, {110, 0}});
 constexpr auto kHookDot = PolyStroke(30, kBlack, {-2797, -715}, {{0, 0}, {0, 0}});
-constexpr auto kHook2 = PolyStroke(150, kYellow, {-2640, -480}, {{-150, -150}, {0, 0}, {-60, 150}});
-constexpr auto kHookBar2 = PolyStroke(100, kYellow, {-2620, -580}, {{-130, 110}, {130, -110}});
-constexpr auto kHook3 = PolyStroke(150, kYellow, {-2250, -1060}, {{-150, -150}, {0, 0}, {-60, 150}});
-constexpr auto kHookBar3 = PolyStroke(100, kYellow, {-2230, -1160}, {{-130, 110}, {130, -110}});
-constexpr auto kHook4 = PolyStroke(150, kYellow, {-1890, -1640}, {{-150, -150}, {0, 0}, {-60, 150}});
-constexpr auto kHookBar4 = PolyStroke(100, kYellow, {-1870, -1740}, {{-130, 110}, {130, -110}});
+constexpr auto kHook2 = PolyStroke(150, kYellow, {-2640, -480}, {{0, -170}, {0, 90}, {-110, 170}});
+constexpr auto kHookBar2 = PolyStroke(100, kYellow, {-2640, -560}, {{-110, 0}, {110, 0}});
+constexpr auto kHook3 = PolyStroke(150, kYellow, {-2250, -1060}, {{0, -170}, {0, 90}, {-110, 170}});
+constexpr auto kHookBar3 = PolyStroke(100, kYellow, {-2250, -1140}, {{-110, 0}, {110, 0}});
+constexpr auto kHook4 = PolyStroke(150, kYellow, {-1890, -1640}, {{0, -170}, {0, 90}, {-110, 170}});
+constexpr auto kHookBar4 = PolyStroke(100, kYellow, {-1890, -1720}, {{-110, 0}, {110, 0}});
 
 // --- collar scallops around the upper panel --------------------------------------------------
 constexpr auto kScallop1 = BezierStroke(80, kYellow, {0, 0}, {{-640, -1620}, {-752, -1844}, {-454, -2023}, {-309, -1818}});
