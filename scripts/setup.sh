@@ -5,7 +5,7 @@ set -euo pipefail
 
 BRELIO_PACKAGES=(
   build-essential cmake pkg-config
-  libwxgtk3.2-dev
+  libwxgtk3.2-dev libgtk-3-dev
   libsdl2-dev
   libespeak-ng-dev espeak-ng espeak-ng-data
   libcairo2-dev libpango1.0-dev

@@ -32,4 +32,10 @@ constexpr int ID_VIEW_STATUS_BAR = 59393;
 constexpr int kPopupMark = 0x10;
 constexpr int kSeparatorMark = 0x20;
 
+// wx allows window and menu ids only below 0x7FFF, and every command id of the game
+// lies above it: the windows use the command id less 0x8000, which keeps them distinct.
+constexpr int kWxIdBase = 0x8000;
+constexpr int ToWxId(int commandId) { return commandId - kWxIdBase; }
+constexpr int FromWxId(int wxId) { return wxId + kWxIdBase; }
+
 }  // namespace brelio

@@ -45,6 +45,8 @@ class WxTimers::OneShot : public wxTimer {
   int id_;
 };
 
+WxTimers::WxTimers(std::function<void(int)> onTick) : onTick_(std::move(onTick)) {}
+
 WxTimers::~WxTimers() {
   for (auto& [id, timer] : timers_) timer->Stop();
 }

@@ -37,7 +37,7 @@ class WxShell : public Shell {
 // timers also fire while a modal dialog is open.
 class WxTimers : public Timers {
  public:
-  explicit WxTimers(std::function<void(int)> onTick) : onTick_(std::move(onTick)) {}
+  explicit WxTimers(std::function<void(int)> onTick);
   ~WxTimers() override;
   void Start(int id, int milliseconds) override;
   void Stop(int id) override;

@@ -1,0 +1,59 @@
+#include "app/brelio_app.h"
+
+#include <gtk/gtk.h>
+#include <wx/image.h>
+
+#include "frame/main_frame.h"
+#include "platform/data_paths.h"
+#include "platform/program_folder.h"
+
+namespace brelio {
+
+CBrelioApp::CBrelioApp() {
+  AppState& state = SharedAppState();
+  state.MenuPanel = 0;
+  state.RankingChanged = 0;
+  state.KanaKanji = 1;
+}
+
+CBrelioApp::~CBrelioApp() { SetAppMessageBoxes(nullptr); }
+
+bool CBrelioApp::OnInit() {
+  if (!wxApp::OnInit()) return false;
+  return InitInstance();
+}
+
+bool CBrelioApp::InitInstance() {
+  // The desktop's controls: menu items show their pictures (the check marks are pictures).
+  g_object_set(gtk_settings_get_default(), "gtk-menu-images", TRUE, nullptr);
+  wxInitAllImageHandlers();
+  SetAppName("Brelio");
+  SetAppDisplayName(L"ぶれりお四字熟語");
+  SetAppMessageBoxes(&messageBoxes_);
+  // There is no network or component system to start: the game uses neither.
+
+  // The settings key: one file under the user's configuration folder.
+  settings_ = OpenSettingsFile(SettingsFile());
+
+  AppState& state = SharedAppState();
+  state.ProgramFolder = ProgramFolderOfThisProcess();
+  CreateDataFolder();
+  if (!sound_) sound_ = std::make_unique<SdlSound>(state.ProgramFolder);
+
+  frame_ = new CMainFrame(state, *sound_, *settings_);
+  if (!frame_->CreateFrame()) {
+    frame_->Destroy();
+    frame_ = nullptr;
+    return false;
+  }
+  SetTopWindow(frame_);
+  messageBoxes_.SetParent(frame_);
+  frame_->ActivateFrame();
+  frame_->Update();
+  return true;
+}
+
+}  // namespace brelio
+
+wxIMPLEMENT_WX_THEME_SUPPORT
+brelio::CBrelioApp& wxGetApp() { return *static_cast<brelio::CBrelioApp*>(wxApp::GetInstance()); }

@@ -1,0 +1,119 @@
+#include "board/board_painter.h"
+
+#include <memory>
+
+namespace brelio {
+
+void PaintBoardBackground(Canvas& canvas, Size client, Colour background) {
+  BrushHandle brush = canvas.CreateBrush(background);
+  PenHandle pen = canvas.CreatePen(0, Rgb(0, 0, 0));
+  BrushHandle oldBrush = canvas.SelectBrush(brush);
+  PenHandle oldPen = canvas.SelectPen(pen);
+  canvas.Rectangle({0, 0, client.width, client.height});
+  canvas.SelectPen(oldPen);
+  canvas.SelectBrush(oldBrush);
+  canvas.DeletePen(pen);
+  canvas.DeleteBrush(brush);
+}
+
+namespace {
+
+// The white face of a w × h card, drawn at (0, 0).
+void DrawCardFace(Canvas& canvas, int w, int h) {
+  BrushHandle brush = canvas.CreateBrush(Rgb(255, 255, 255));
+  PenHandle pen = canvas.CreatePen(0, Rgb(0, 0, 0));
+  BrushHandle oldBrush = canvas.SelectBrush(brush);
+  PenHandle oldPen = canvas.SelectPen(pen);
+  canvas.Rectangle({0, 0, w, h});
+  canvas.SelectPen(oldPen);
+  canvas.SelectBrush(oldBrush);
+  canvas.DeletePen(pen);
+  canvas.DeleteBrush(brush);
+}
+
+// The red bracket around the upper half (first half of the idiom) or the lower half.
+void DrawHalfMark(Canvas& canvas, int w, int h, int halfIndex) {
+  PenHandle pen = canvas.CreatePen((2 * w) / 100, Rgb(255, 0, 0));
+  PenHandle oldPen = canvas.SelectPen(pen);
+  if (halfIndex == 0) {
+    const Point bracket[] = {{0, h / 2}, {0, 0}, {w - 1, 0}, {w - 1, h / 2}};
+    canvas.Polyline(bracket, 4);
+  } else {
+    const Point bracket[] = {{0, h / 2}, {0, h - 1}, {w - 1, h - 1}, {w - 1, h / 2}};
+    canvas.Polyline(bracket, 4);
+  }
+  canvas.SelectPen(oldPen);
+  canvas.DeletePen(pen);
+}
+
+}  // namespace
+
+void DrawCardFrame(Canvas& canvas, const Rect& card) {
+  const int w = card.Width();
+  const int h = card.Height();
+  PenHandle pen = canvas.CreatePen(1, Rgb(0, 0, 0));
+  PenHandle oldPen = canvas.SelectPen(pen);
+  const Point frame[] = {{card.left, card.top},
+                         {card.left + w - 1, card.top},
+                         {card.left + w - 1, card.top + h - 1},
+                         {card.left, card.top + h - 1},
+                         {card.left, card.top}};
+  canvas.Polyline(frame, 5);
+  canvas.SelectPen(oldPen);
+  canvas.DeletePen(pen);
+}
+
+void DrawCardFaceUp(Canvas& canvas, const Rect& card, const CardFace& face, const FontSpec& questionFont) {
+  const int w = card.Width();
+  const int h = card.Height();
+  if (w <= 0 || h <= 0) return;
+  // A raised card shows its characters in a box of nine tenths of the card.
+  const int tw = face.raised ? (9 * w) / 10 : w;
+  const int th = face.raised ? (9 * h) / 10 : h;
+  const int dx = (w - tw) / 2;
+  const int dy = (h - th) / 2;
+
+  std::unique_ptr<Canvas> image = canvas.CreateOffscreen({w, h});
+  DrawCardFace(*image, w, h);
+
+  FontSpec spec = questionFont;
+  spec.height = tw / 2;
+  FontHandle font = image->CreateFont(spec);
+  FontHandle oldFont = image->SelectFont(font);
+  const std::wstring first = face.half.substr(0, 1);
+  const std::wstring second = face.half.size() > 1 ? face.half.substr(1, 1) : std::wstring();
+  const int ch = image->MeasureText(first).height;
+  const unsigned format = kTextCenter | kTextVCenter | kTextSingleLine;
+  const Rect upper{dx, th / 2 - ch + dy, dx + tw, th / 2 + dy};
+  image->DrawText(first, upper, format);
+  image->DrawText(second, upper.Offset(0, ch), format);
+  image->SelectFont(oldFont);
+  image->DeleteFont(font);
+
+  if (face.halfMark) DrawHalfMark(*image, w, h, face.halfIndex);
+  else DrawCardFrame(*image, {0, 0, w, h});
+
+  canvas.Blit(card, *image, {0, 0});
+}
+
+void EraseCardPlace(Canvas& canvas, const Rect& card, Colour background) {
+  const int w = card.Width();
+  const int h = card.Height();
+  PenHandle pen = canvas.CreatePen(0, background);
+  BrushHandle brush = canvas.CreateBrush(background);
+  PenHandle oldPen = canvas.SelectPen(pen);
+  BrushHandle oldBrush = canvas.SelectBrush(brush);
+  canvas.Rectangle({card.left - 1, card.top - 1, card.left + w + 2, card.top + h + 2});
+  canvas.SelectBrush(oldBrush);
+  canvas.SelectPen(oldPen);
+  canvas.DeleteBrush(brush);
+  canvas.DeletePen(pen);
+}
+
+void DrawCardBack(Canvas& canvas, const Rect& card, Picture back) {
+  if (card.IsEmpty()) return;
+  canvas.DrawPicture(back, card);
+  DrawCardFrame(canvas, card);
+}
+
+}  // namespace brelio

@@ -1,0 +1,245 @@
+#include "board/child_view.h"
+
+#include <cairo.h>
+#include <wx/dcclient.h>
+#include <wx/graphics.h>
+#include <wx/settings.h>
+
+#include "board/board_painter.h"
+#include "frame/command_ids.h"
+#include "frame/menu_captions.h"
+#include "frame/ranking_table.h"
+#include "platform/clock.h"
+#include "platform/crt_random.h"
+
+namespace brelio {
+
+namespace {
+
+constexpr const wchar_t* kQuestionFolderName = L"BrelioMZururir/";
+// Longest question folder path kept.
+constexpr std::size_t kQuestionFolderMax = 259;
+
+Colour ToColour(const wxColour& colour) { return Rgb(colour.Red(), colour.Green(), colour.Blue()); }
+
+}  // namespace
+
+int CChildView::DialogsProxy::ShowPointsDialog(int score, bool qualifies) {
+  return view_.dialogs_->ShowPointsDialog(score, qualifies);
+}
+
+void CChildView::DialogsProxy::ShowRankingDialog(int group, int set, int score) {
+  view_.dialogs_->ShowRankingDialog(group, set, score);
+}
+
+CChildView::CChildView(AppState& app, Sound& sound, const FrameState& frame)
+    : app_(app),
+      sound_(sound),
+      frame_(frame),
+      questionFolder_((app.ProgramFolder + kQuestionFolderName).substr(0, kQuestionFolderMax)),
+      questions_(questionFolder_),
+      timers_([this](int id) { OnTimer(id); }),
+      game_(CardGameContext{questions_, frame_, app_, sound_, timers_, SharedRandom(), SharedRankingTable(), *this,
+                            dialogsProxy_}) {
+  game_.m_bSoundOn = 1;
+  m_bNeedTilePicture = 1;
+  m_crBackground = ToColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+  InitQuestionFont();
+  game_.m_nPhase = kPhaseIdle;
+  FillInitialRanking(SharedRankingTable());
+  game_.m_nHintMode = kHintNone;
+  // The one seeding of the game's generator: every later draw continues this sequence.
+  LocalTime now = SystemClock().Now();
+  SharedRandom().Seed(static_cast<std::uint32_t>(now.second * 100 + now.millisecond));
+  game_.m_nPressedCard = -1;
+  game_.m_nSixChoiceSplit = 6;
+  m_menuLookup.Insert(0, ToWxId(ID_LOOKUP_MEANING), L"意味をネットで探す");
+  for (auto& history : tileHistory_) history.fill(-1);
+  tileHistoryPosition_.fill(0);
+  tilePictureMade_ = false;
+}
+
+CChildView::~CChildView() { timers_.Stop(kBoardTimer); }
+
+bool CChildView::Create(wxWindow* parent) {
+  if (!wxWindow::Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                        wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS)) {
+    return false;
+  }
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  Bind(wxEVT_PAINT, &CChildView::OnPaint, this);
+  Bind(wxEVT_SIZE, &CChildView::OnSize, this);
+  Bind(wxEVT_LEFT_DOWN, &CChildView::OnLButtonDown, this);
+  Bind(wxEVT_LEFT_DCLICK, &CChildView::OnLButtonDown, this);
+  Bind(wxEVT_LEFT_UP, &CChildView::OnLButtonUp, this);
+  Bind(wxEVT_MOTION, &CChildView::OnMouseMove, this);
+  return true;
+}
+
+void CChildView::InitQuestionFont() {
+  m_lfQuestion = FontSpec{};
+  m_lfQuestion.height = 18;
+  m_lfQuestion.weight = 400;
+  m_lfQuestion.italic = false;
+  m_lfQuestion.underline = false;
+  m_lfQuestion.faceName = L"ＭＳ ゴシック";
+}
+
+// --- painting ------------------------------------------------------------------------
+
+void CChildView::EnsureBackBuffer() {
+  wxSize client = GetClientSize();
+  Size size{std::max(client.GetWidth(), 1), std::max(client.GetHeight(), 1)};
+  if (buffer_ && buffer_->GetSize() == size) return;
+  buffer_ = std::make_unique<CairoCanvas>(size, m_crBackground);
+  PaintBoard(*buffer_);
+}
+
+Canvas& CChildView::BackBuffer() {
+  EnsureBackBuffer();
+  return *buffer_;
+}
+
+void CChildView::PaintBoard(Canvas& canvas) {
+  Size client = canvas.GetSize();
+  PaintBoardBackground(canvas, client, m_crBackground);
+  if (frame_.m_nGroup == kTileGroup) {
+    // The tile board is drawn here once the tile game stands.
+  } else {
+    LayoutCards();
+    DrawCards(canvas);
+  }
+}
+
+void CChildView::LayoutCards() {
+  wxSize client = GetClientSize();
+  layout_ = brelio::LayoutCards({client.GetWidth(), client.GetHeight()});
+  game_.m_rcCards = layout_.m_rcCards;
+}
+
+void CChildView::DrawCards(Canvas& canvas) {
+  DrawProgressOn(canvas);
+  for (int i = 0; i < game_.m_nCards && i < kCardPlaces; ++i) DrawCardOn(canvas, i);
+}
+
+bool CChildView::ShowsHalfMark(int card) const {
+  int state = game_.m_nCardState[static_cast<std::size_t>(card)];
+  if (state == kCardRaised) return true;
+  if (!IsSixChoiceGroup(frame_.m_nGroup) || state != kCardFaceUp) return false;
+  // The row the deal leaves face down is where the player's picks come from.
+  bool hiddenRowIsUpper = frame_.CurrentSet() < game_.m_nSixChoiceSplit;
+  return hiddenRowIsUpper ? card < kCardsPerRow : card >= kCardsPerRow;
+}
+
+void CChildView::DrawCardOn(Canvas& canvas, int card) {
+  int state = game_.m_nCardState[static_cast<std::size_t>(card)];
+  const Rect& rect = layout_.m_rcCards[static_cast<std::size_t>(card)];
+  if (state == kCardRemoved) return;
+  if (state == kCardFaceDown) {
+    brelio::DrawCardBack(canvas, rect, Picture::CardBack);
+    return;
+  }
+  const QuestionRecord& record = game_.m_cards[static_cast<std::size_t>(card)];
+  CardFace face;
+  face.half = record.half == 1 ? record.secondHalf : record.firstHalf;
+  face.raised = state == kCardRaised;
+  face.halfMark = ShowsHalfMark(card);
+  face.halfIndex = record.half;
+  DrawCardFaceUp(canvas, rect, face, m_lfQuestion);
+}
+
+void CChildView::DrawProgressOn(Canvas& canvas) {
+  // The apple strip above the cards is drawn here once the board figures stand.
+}
+
+void CChildView::RedrawBoard() {
+  EnsureBackBuffer();
+  PaintBoard(*buffer_);
+  Refresh(false);
+  Update();
+}
+
+void CChildView::ShowRect(const Rect& rect) {
+  // Painted at once, not when the event loop comes round: a synchronous sound may
+  // follow, and what was drawn must be on the screen while it plays.
+  RefreshRect(wxRect(rect.left, rect.top, rect.Width(), rect.Height()), false);
+  Update();
+}
+
+void CChildView::DrawCard(int card) {
+  if (card < 0 || card >= kCardPlaces) return;
+  DrawCardOn(BackBuffer(), card);
+  ShowRect(layout_.m_rcCards[static_cast<std::size_t>(card)]);
+}
+
+void CChildView::RedrawCard(int card) { DrawCard(card); }
+
+void CChildView::EraseCard(int card) {
+  if (card < 0 || card >= kCardPlaces) return;
+  const Rect& rect = layout_.m_rcCards[static_cast<std::size_t>(card)];
+  EraseCardPlace(BackBuffer(), rect, m_crBackground);
+  ShowRect({rect.left - 1, rect.top - 1, rect.right + 2, rect.bottom + 2});
+}
+
+void CChildView::DrawCardBack(int card, bool pressed) {
+  if (card < 0 || card >= kCardPlaces) return;
+  const Rect& rect = layout_.m_rcCards[static_cast<std::size_t>(card)];
+  brelio::DrawCardBack(BackBuffer(), rect, pressed ? Picture::CardBackPressed : Picture::CardBack);
+  ShowRect(rect);
+}
+
+void CChildView::DrawProgress() {
+  DrawProgressOn(BackBuffer());
+  ShowRect({0, 0, BackBuffer().GetSize().width, layout_.m_nCardTop});
+}
+
+void CChildView::UpdateCaption() {
+  if (wxWindow* frame = GetParent()) frame->SetLabel(wxString(FrameTitle(app_, frame_).substr(0, 511)));
+}
+
+void CChildView::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  EnsureBackBuffer();
+  wxGraphicsContext* gc = dc.GetGraphicsContext();
+  auto* cr = gc != nullptr ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+  if (cr == nullptr) return;
+  cairo_save(cr);
+  cairo_set_source_surface(cr, buffer_->Surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void CChildView::OnSize(wxSizeEvent& event) {
+  // Every resize lays the cards out afresh over the whole board.
+  buffer_.reset();
+  Refresh(false);
+  event.Skip();
+}
+
+// --- mouse ---------------------------------------------------------------------------
+
+void CChildView::OnLButtonDown(wxMouseEvent& event) {
+  if (app_.MenuPanel == 0) game_.PressCard(event.GetX(), event.GetY(), true);
+  event.Skip();
+}
+
+void CChildView::OnMouseMove(wxMouseEvent& event) {
+  if (app_.MenuPanel == 0) game_.PressCard(event.GetX(), event.GetY(), false);
+  event.Skip();
+}
+
+void CChildView::OnLButtonUp(wxMouseEvent& event) {
+  if (app_.MenuPanel == 0 && frame_.m_nGroup != kTileGroup) game_.OnCardClick(event.GetX(), event.GetY());
+  event.Skip();
+}
+
+void CChildView::OnTimer(int id) {
+  // Timer 1 serves the hint sequences and the tile game once they stand.
+}
+
+int CChildView::OnGameRequest(int code, std::intptr_t param) {
+  // The greeting is read aloud once the speech library stands.
+  return 0;
+}
+
+}  // namespace brelio

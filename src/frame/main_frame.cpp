@@ -1,0 +1,261 @@
+#include "frame/main_frame.h"
+
+#include <wx/display.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include "frame/board_command_routing.h"
+#include "frame/command_ids.h"
+#include "frame/menu_captions.h"
+#include "frame/prompt_texts.h"
+#include "frame/settings_keys.h"
+#include "frame/set_commands.h"
+#include "platform/message_box.h"
+#include "platform/wx_pictures.h"
+
+namespace brelio {
+
+namespace {
+
+// The six tool-bar buttons, top to bottom.
+constexpr int kToolBarCommands[kToolBarImageCount] = {ID_APPLE_MENU,       ID_MODE_MENU,  ID_HINT_ONE_BY_ONE,
+                                                      ID_HINT_ALL,         ID_HINT_ALWAYS, ID_TILE_START};
+
+// The status bar's panes: the prompt, then the lock-key indicators.
+constexpr int kStatusPanes = 4;
+constexpr const wchar_t* kLockIndicators[] = {L"CAP", L"NUM", L"SCRL"};
+constexpr wxKeyCode kLockKeys[] = {WXK_CAPITAL, WXK_NUMLOCK, WXK_SCROLL};
+
+}  // namespace
+
+CMainFrame::CMainFrame(AppState& app, Sound& sound, Config& settings)
+    : app_(app), sound_(sound), settings_(settings) {
+  // The board's own state is built with the frame, before any window exists.
+  m_wndView = new CChildView(app_, sound_, state_);
+  m_bFirstActivate = 1;
+  state_ = FrameState{};
+}
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::CreateFrame() {
+  if (!wxFrame::Create(nullptr, wxID_ANY, wxString(kApplicationTitle), wxDefaultPosition, wxSize(900, 700),
+                       wxDEFAULT_FRAME_STYLE)) {
+    delete m_wndView;
+    m_wndView = nullptr;
+    return false;
+  }
+  SetIcons(ProgramIcon());
+  if (!m_wndView->Create(this)) return false;
+  BuildToolBar();
+  BuildStatusBar();
+  BuildMenuBar();
+
+  Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+  Bind(wxEVT_SIZE, &CMainFrame::OnSize, this);
+  Bind(wxEVT_MOVE, &CMainFrame::OnMove, this);
+  Bind(wxEVT_SET_FOCUS, &CMainFrame::OnSetFocus, this);
+  Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+  Bind(wxEVT_MENU_CLOSE, &CMainFrame::OnMenuClose, this);
+
+  for (int id : AllSetCommandIds()) {
+    if (IsTileSetCommand(id)) Bind(wxEVT_MENU, &CMainFrame::OnTileSet, this, ToWxId(id));
+    else Bind(wxEVT_MENU, &CMainFrame::OnQuestionSet, this, ToWxId(id));
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::UpdateItemMark, this, ToWxId(id));
+  }
+  Bind(wxEVT_MENU, &CMainFrame::OnKanaKanji, this, ToWxId(ID_KANA_KANJI));
+  Bind(wxEVT_MENU, &CMainFrame::OnVoice, this, ToWxId(ID_VOICE));
+  Bind(wxEVT_MENU, &CMainFrame::OnLookupMeaning, this, ToWxId(ID_LOOKUP_MEANING));
+  Bind(wxEVT_MENU, &CMainFrame::OnDictMenu, this, ToWxId(ID_DICT_MENU));
+  Bind(wxEVT_MENU, &CMainFrame::OnDictionaryChoice, this, ToWxId(ID_DICT_KOJIEN));
+  Bind(wxEVT_MENU, &CMainFrame::OnDictionaryChoice, this, ToWxId(ID_DICT_DAIJIRIN));
+  Bind(wxEVT_MENU, &CMainFrame::OnSmallScreen, this, ToWxId(ID_SMALL_SCREEN));
+  Bind(wxEVT_MENU, &CMainFrame::OnQuestionFont, this, ToWxId(ID_QUESTION_FONT));
+  Bind(wxEVT_MENU, &CMainFrame::OnManual, this, ToWxId(ID_MANUAL));
+  Bind(wxEVT_MENU, &CMainFrame::OnTileStart, this, ToWxId(ID_TILE_START));
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateTileStart, this, ToWxId(ID_TILE_START));
+  Bind(wxEVT_MENU, &CMainFrame::OnSolveTiles, this, ToWxId(ID_SOLVE_TILES));
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateSolveTiles, this, ToWxId(ID_SOLVE_TILES));
+  Bind(wxEVT_MENU, &CMainFrame::OnAppAbout, this, ToWxId(ID_APP_ABOUT));
+  Bind(wxEVT_MENU, &CMainFrame::OnExit, this, ToWxId(ID_APP_EXIT));
+  Bind(wxEVT_MENU, &CMainFrame::OnViewStatusBar, this, ToWxId(ID_VIEW_STATUS_BAR));
+  for (int id : {ID_KANA_KANJI, ID_VOICE, ID_DICT_MENU, ID_DICT_KOJIEN, ID_DICT_DAIJIRIN, ID_VIEW_STATUS_BAR}) {
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::UpdateItemMark, this, ToWxId(id));
+  }
+
+  FontSpec font = m_wndView->QuestionFont();
+  LoadSettings(settings_, state_, app_, m_wndView->Game().m_bSoundOn, font);
+  m_wndView->SetQuestionFont(font);
+  // The bars' state: the status bar may have been hidden at the last exit.
+  if (settings_.GetInt(kBarSection, kStatusBarValue, 1) == 0) GetStatusBar()->Hide();
+  ResumeLastGame();
+  return true;
+}
+
+void CMainFrame::BuildToolBar() {
+  wxToolBar* bar = CreateToolBar(wxTB_VERTICAL | wxTB_FLAT | wxTB_NODIVIDER, wxID_ANY);
+  bar->SetToolBitmapSize(wxSize(66, 60));
+  for (int i = 0; i < kToolBarImageCount; ++i) {
+    int id = kToolBarCommands[i];
+    PromptText prompt = PromptOf(id);
+    bar->AddTool(ToWxId(id), wxEmptyString, ToolBarImage(i), wxString(prompt.toolTip), wxITEM_NORMAL);
+    bar->SetToolLongHelp(ToWxId(id), wxString(prompt.statusText));
+  }
+  bar->Realize();
+}
+
+void CMainFrame::BuildStatusBar() {
+  wxStatusBar* bar = CreateStatusBar(kStatusPanes, wxSTB_DEFAULT_STYLE, ToWxId(ID_VIEW_STATUS_BAR));
+  const int widths[kStatusPanes] = {-1, 48, 48, 52};
+  bar->SetStatusWidths(kStatusPanes, widths);
+  SetStatusBarPane(0);
+  bar->SetStatusText(kIdlePrompt, 0);
+}
+
+void CMainFrame::OnSize(wxSizeEvent& event) {
+  if (!IsMaximized() && !IsIconized() && IsShown()) {
+    Rect area = WorkArea();
+    wxRect rect = GetRect();
+    normalRect_ = {rect.x - area.left, rect.y - area.top, rect.x - area.left + rect.width,
+                   rect.y - area.top + rect.height};
+  }
+  // The tile board is laid out again here once the tile game stands.
+  event.Skip();
+}
+
+void CMainFrame::OnSetFocus(wxFocusEvent& event) {
+  if (m_wndView != nullptr) m_wndView->SetFocus();
+  event.Skip();
+}
+
+void CMainFrame::OnIdle(wxIdleEvent& event) {
+  if (wxStatusBar* bar = GetStatusBar(); bar != nullptr && bar->IsShown()) {
+    for (int i = 0; i < 3; ++i) {
+      wxString text = wxGetKeyState(kLockKeys[i]) ? wxString(kLockIndicators[i]) : wxString();
+      if (bar->GetStatusText(i + 1) != text) bar->SetStatusText(text, i + 1);
+    }
+  }
+  event.Skip();
+}
+
+void CMainFrame::OnMenuClose(wxMenuEvent& event) {
+  if (GetStatusBar() != nullptr) GetStatusBar()->SetStatusText(kIdlePrompt, 0);
+  event.Skip();
+}
+
+// --- routing ----------------------------------------------------------------------------
+
+bool CMainFrame::TryBefore(wxEvent& event) {
+  // Commands and their update requests go to the board first, then to the frame and
+  // the application.
+  if (!routing_ && m_wndView != nullptr &&
+      (event.GetEventType() == wxEVT_MENU || event.GetEventType() == wxEVT_UPDATE_UI)) {
+    routing_ = true;
+    bool handled = m_wndView->ProcessWindowEventLocally(event);
+    routing_ = false;
+    if (handled) return true;
+  }
+  return wxFrame::TryBefore(event);
+}
+
+void CMainFrame::RouteBoardCommand(int commandId) {
+  if (!IsRoutedBoardCommand(commandId)) return;
+  if (commandId == ID_APP_EXIT) {
+    Close();
+    return;
+  }
+  if (commandId == ID_VIEW_STATUS_BAR) {
+    ToggleStatusBar();
+    return;
+  }
+  wxCommandEvent command(wxEVT_MENU, ToWxId(commandId));
+  command.SetEventObject(this);
+  ProcessWindowEvent(command);
+}
+
+int CMainFrame::OnGameRequest(int code, std::intptr_t param) {
+  switch (code) {
+    case REQ_MENU_COMMAND:
+      RouteBoardCommand(static_cast<int>(param));
+      break;
+    case REQ_COURT_CARD:
+      // A court card is drawn over the board once the card pictures stand.
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void CMainFrame::ResumeLastGame() {
+  int id = ResumeCommandId(state_);
+  if (id == 0) return;
+  wxCommandEvent command(wxEVT_MENU, ToWxId(id));
+  command.SetEventObject(this);
+  ProcessWindowEvent(command);
+}
+
+// --- commands ---------------------------------------------------------------------------
+
+void CMainFrame::CloseBoardMenu() {
+  if (app_.MenuPanel == 1) {
+    app_.MenuPanel = 0;
+    m_wndView->RedrawBoard();
+  }
+}
+
+void CMainFrame::OnQuestionSet(wxCommandEvent& event) {
+  std::optional<SetCommand> command = ApplySetCommand(state_, FromWxId(event.GetId()));
+  if (!command) return;
+  if (IsSixChoiceGroup(command->group)) m_wndView->Game().StartSixChoiceGame();
+  else m_wndView->Game().StartMemoryGame();
+  RefreshMenuMarks();
+}
+
+void CMainFrame::OnTileSet(wxCommandEvent& event) {
+  // The tile board is reset and a new tile game started here once the tile game stands.
+  ApplySetCommand(state_, FromWxId(event.GetId()));
+  RefreshMenuMarks();
+}
+
+void CMainFrame::OnLookupMeaning(wxCommandEvent&) {}
+
+void CMainFrame::OnDictMenu(wxCommandEvent&) { CloseBoardMenu(); }
+
+void CMainFrame::OnDictionaryChoice(wxCommandEvent&) { CloseBoardMenu(); }
+
+void CMainFrame::OnTileStart(wxCommandEvent&) {}
+
+void CMainFrame::OnUpdateTileStart(wxUpdateUIEvent& event) { event.Enable(false); }
+
+void CMainFrame::OnSolveTiles(wxCommandEvent&) {}
+
+void CMainFrame::OnUpdateSolveTiles(wxUpdateUIEvent& event) { event.Enable(false); }
+
+void CMainFrame::OnAppAbout(wxCommandEvent&) {
+  app_.MenuPanel = 0;
+  m_wndView->Refresh(false);
+}
+
+void CMainFrame::OnExit(wxCommandEvent&) { Close(); }
+
+void CMainFrame::OnViewStatusBar(wxCommandEvent&) { ToggleStatusBar(); }
+
+void CMainFrame::ToggleStatusBar() {
+  wxStatusBar* bar = GetStatusBar();
+  if (bar == nullptr) return;
+  bar->Show(!bar->IsShown());
+  SendSizeEvent();
+  RefreshMenuMarks();
+}
+
+// --- shut-down --------------------------------------------------------------------------
+
+void CMainFrame::OnClose(wxCloseEvent& event) {
+  SaveOnDestroy();
+  Destroy();
+}
+
+}  // namespace brelio

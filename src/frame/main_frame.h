@@ -1,0 +1,112 @@
+#pragma once
+
+// The program's main window: the menu bar, the tool bar at the left edge, the status
+// bar, and the board as its client. It holds the game selection and the option
+// switches, routes every command to the board first, and answers the game requests of
+// the on-board menu and the dialogs.
+
+#include <wx/frame.h>
+
+#include <map>
+#include <optional>
+
+#include "app/app_state.h"
+#include "board/child_view.h"
+#include "frame/frame_state.h"
+#include "frame/game_request.h"
+#include "frame/settings.h"
+#include "platform/config.h"
+#include "platform/sound.h"
+
+class wxMenu;
+class wxMenuItem;
+
+namespace brelio {
+
+class CMainFrame : public wxFrame, public GameRequestTarget {
+ public:
+  // Builds the frame's state and the board's (no window exists yet).
+  CMainFrame(AppState& app, Sound& sound, Config& settings);
+  ~CMainFrame() override;
+
+  // Creates the window with its bars and the board, reads the settings and the ranking
+  // file and deals the last chosen set. False when a part could not be made.
+  bool CreateFrame();
+  // Restores the saved placement on the first call, re-captions the menus on every call,
+  // and shows the window.
+  void ActivateFrame();
+
+  // Re-issues the question-set or tile-set command of the stored group and set.
+  void ResumeLastGame();
+  // Runs one of the commands the on-board menu forwards, as the menu would.
+  void RouteBoardCommand(int commandId);
+  int OnGameRequest(int code, std::intptr_t param) override;
+
+  FrameState& State() { return state_; }
+  CChildView& Board() { return *m_wndView; }
+  AppState& App() { return app_; }
+
+  // Re-captions the menu bar and all pop-ups in the current script.
+  void RebuildMenuCaptions();
+  // Brings every menu item's picture in line with the current state.
+  void RefreshMenuMarks();
+
+ protected:
+  bool TryBefore(wxEvent& event) override;
+
+ private:
+  void BuildMenuBar();
+  void BuildToolBar();
+  void BuildStatusBar();
+  void SetItemPicture(int commandId, std::optional<Picture> picture);
+  void UpdateItemMark(wxUpdateUIEvent& event);
+
+  // Closes the on-board menu before an option command acts.
+  void CloseBoardMenu();
+
+  // Command handlers.
+  void OnQuestionSet(wxCommandEvent& event);
+  void OnTileSet(wxCommandEvent& event);
+  void OnKanaKanji(wxCommandEvent& event);
+  void OnVoice(wxCommandEvent& event);
+  void OnSmallScreen(wxCommandEvent& event);
+  void OnQuestionFont(wxCommandEvent& event);
+  void OnManual(wxCommandEvent& event);
+  void OnLookupMeaning(wxCommandEvent& event);
+  void OnDictMenu(wxCommandEvent& event);
+  void OnDictionaryChoice(wxCommandEvent& event);
+  void OnTileStart(wxCommandEvent& event);
+  void OnUpdateTileStart(wxUpdateUIEvent& event);
+  void OnSolveTiles(wxCommandEvent& event);
+  void OnUpdateSolveTiles(wxUpdateUIEvent& event);
+  void OnAppAbout(wxCommandEvent& event);
+  void OnExit(wxCommandEvent& event);
+  void OnViewStatusBar(wxCommandEvent& event);
+
+  void OnClose(wxCloseEvent& event);
+  void OnSize(wxSizeEvent& event);
+  void OnMove(wxMoveEvent& event);
+  void OnSetFocus(wxFocusEvent& event);
+  void OnIdle(wxIdleEvent& event);
+  void OnMenuClose(wxMenuEvent& event);
+
+  void ToggleStatusBar();
+  void SaveOnDestroy();
+  void SizeToWorkArea();
+  Rect WorkArea() const;
+  WindowPlacement CurrentPlacement() const;
+
+  AppState& app_;
+  Sound& sound_;
+  Config& settings_;
+  int m_bFirstActivate = 1;
+  FrameState state_;
+  CChildView* m_wndView = nullptr;
+  bool routing_ = false;
+  bool saved_ = false;
+  // The window's last normal rectangle, kept while it is maximised or minimised.
+  Rect normalRect_;
+  std::map<int, std::optional<Picture>> itemPictures_;
+};
+
+}  // namespace brelio

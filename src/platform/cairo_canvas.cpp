@@ -1,0 +1,483 @@
+#include "platform/cairo_canvas.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "platform/font_faces.h"
+#include "platform/picture_data.h"
+#include "platform/text_codec.h"
+
+namespace brelio {
+
+namespace {
+
+// Where the baseline of a character cell lies, as a share of the cell height, in the
+// fixed-pitch Japanese faces the game was designed with.
+constexpr double kCellAscent = 0.86;
+
+void SetColour(cairo_t* cr, Colour colour, double alpha = 1.0) {
+  cairo_set_source_rgba(cr, RedOf(colour) / 255.0, GreenOf(colour) / 255.0, BlueOf(colour) / 255.0, alpha);
+}
+
+// Pixel centres: a one-pixel line through (x, y) covers exactly that pixel.
+double Px(int v) { return v + 0.5; }
+
+PangoFontDescription* MakeFontDescription(const FontSpec& spec) {
+  PangoFontDescription* description = pango_font_description_new();
+  pango_font_description_set_family(description, WideToUtf8(InstalledFaceFor(spec.faceName)).c_str());
+  pango_font_description_set_absolute_size(description, EmSizeForCellHeight(spec.height) * PANGO_SCALE);
+  int weight = std::clamp(spec.weight == 0 ? 400 : spec.weight, 100, 1000);
+  pango_font_description_set_weight(description, static_cast<PangoWeight>(weight));
+  pango_font_description_set_style(description, spec.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  return description;
+}
+
+cairo_surface_t* DecodePng(std::string_view png) {
+  struct Reader {
+    std::string_view data;
+    std::size_t offset = 0;
+  } reader{png};
+  auto read = [](void* closure, unsigned char* out, unsigned int length) -> cairo_status_t {
+    auto* r = static_cast<Reader*>(closure);
+    if (r->offset + length > r->data.size()) return CAIRO_STATUS_READ_ERROR;
+    std::copy_n(r->data.data() + r->offset, length, out);
+    r->offset += length;
+    return CAIRO_STATUS_SUCCESS;
+  };
+  cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(read, &reader);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  return surface;
+}
+
+cairo_surface_t* PictureSurface(Picture picture) {
+  static std::map<Picture, cairo_surface_t*> cache;
+  auto it = cache.find(picture);
+  if (it != cache.end()) return it->second;
+  std::string_view png = PicturePng(picture);
+  cairo_surface_t* surface = png.empty() ? nullptr : DecodePng(png);
+  cache[picture] = surface;
+  return surface;
+}
+
+}  // namespace
+
+CairoCanvas::CairoCanvas(Size size, Colour background) : size_(size) {
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(size.width, 1), std::max(size.height, 1));
+  cr_ = cairo_create(surface_);
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+  SetColour(cr_, background);
+  cairo_paint(cr_);
+  pens_[1] = {1, 0};
+  brushes_[1] = {false, 0xFFFFFF};
+  fonts_[1] = FontSpec{};
+}
+
+CairoCanvas::~CairoCanvas() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+PenHandle CairoCanvas::CreatePen(int width, Colour colour) {
+  auto h = nextHandle_++;
+  pens_[h] = {width, colour};
+  return PenHandle{h};
+}
+
+BrushHandle CairoCanvas::CreateBrush(Colour colour) {
+  auto h = nextHandle_++;
+  brushes_[h] = {false, colour};
+  return BrushHandle{h};
+}
+
+BrushHandle CairoCanvas::CreateHollowBrush() {
+  auto h = nextHandle_++;
+  brushes_[h] = {true, 0};
+  return BrushHandle{h};
+}
+
+FontHandle CairoCanvas::CreateFont(const FontSpec& spec) {
+  auto h = nextHandle_++;
+  fonts_[h] = spec;
+  return FontHandle{h};
+}
+
+PenHandle CairoCanvas::SelectPen(PenHandle pen) {
+  if (!pens_.count(static_cast<std::uint32_t>(pen))) return PenHandle::None;
+  return std::exchange(pen_, pen);
+}
+
+BrushHandle CairoCanvas::SelectBrush(BrushHandle brush) {
+  if (!brushes_.count(static_cast<std::uint32_t>(brush))) return BrushHandle::None;
+  return std::exchange(brush_, brush);
+}
+
+FontHandle CairoCanvas::SelectFont(FontHandle font) {
+  if (!fonts_.count(static_cast<std::uint32_t>(font))) return FontHandle::None;
+  return std::exchange(font_, font);
+}
+
+// Like the window system, a selected or stock object is not deleted.
+void CairoCanvas::DeletePen(PenHandle pen) {
+  if (pen != pen_ && static_cast<std::uint32_t>(pen) != 1) pens_.erase(static_cast<std::uint32_t>(pen));
+}
+void CairoCanvas::DeleteBrush(BrushHandle brush) {
+  if (brush != brush_ && static_cast<std::uint32_t>(brush) != 1) brushes_.erase(static_cast<std::uint32_t>(brush));
+}
+void CairoCanvas::DeleteFont(FontHandle font) {
+  if (font != font_ && static_cast<std::uint32_t>(font) != 1) fonts_.erase(static_cast<std::uint32_t>(font));
+}
+
+void CairoCanvas::BeginPath() {
+  cairo_new_path(cr_);
+  inPath_ = true;
+  pathEnded_ = false;
+}
+
+void CairoCanvas::EndPath() { pathEnded_ = true; }
+
+void CairoCanvas::StrokeCurrent() {
+  const PenData& pen = pens_.at(static_cast<std::uint32_t>(pen_));
+  int width = std::max(pen.width, 1);
+  cairo_set_line_width(cr_, width);
+  // Wide pens are round at their ends and joins; a one-pixel pen stays crisp.
+  cairo_set_line_cap(cr_, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
+  cairo_set_line_join(cr_, width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+  SetColour(cr_, pen.colour);
+  cairo_stroke_preserve(cr_);
+}
+
+void CairoCanvas::FillCurrent() {
+  const BrushData& brush = brushes_.at(static_cast<std::uint32_t>(brush_));
+  if (brush.hollow) return;
+  SetColour(cr_, brush.colour);
+  cairo_fill_preserve(cr_);
+}
+
+void CairoCanvas::StrokePath() {
+  if (!inPath_) return;
+  StrokeCurrent();
+  cairo_new_path(cr_);
+  inPath_ = false;
+}
+
+void CairoCanvas::StrokeAndFillPath() {
+  if (!inPath_) return;
+  // Filling closes every open figure of the path, and the closing lines are stroked too.
+  cairo_path_t* path = cairo_copy_path(cr_);
+  cairo_new_path(cr_);
+  bool open = false;
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+    const cairo_path_data_t* data = &path->data[i];
+    switch (data->header.type) {
+      case CAIRO_PATH_MOVE_TO:
+        if (open) cairo_close_path(cr_);
+        cairo_move_to(cr_, data[1].point.x, data[1].point.y);
+        open = true;
+        break;
+      case CAIRO_PATH_LINE_TO:
+        cairo_line_to(cr_, data[1].point.x, data[1].point.y);
+        break;
+      case CAIRO_PATH_CURVE_TO:
+        cairo_curve_to(cr_, data[1].point.x, data[1].point.y, data[2].point.x, data[2].point.y, data[3].point.x,
+                       data[3].point.y);
+        break;
+      case CAIRO_PATH_CLOSE_PATH:
+        cairo_close_path(cr_);
+        open = false;
+        break;
+    }
+  }
+  if (open) cairo_close_path(cr_);
+  cairo_path_destroy(path);
+  FillCurrent();
+  StrokeCurrent();
+  cairo_new_path(cr_);
+  inPath_ = false;
+}
+
+// Outside a path a figure is drawn at once; inside one it only adds to the path.
+void CairoCanvas::FinishImmediate(FigureMode mode) {
+  if (inPath_ && !pathEnded_) return;
+  if (mode == FigureMode::FillAndStroke) FillCurrent();
+  StrokeCurrent();
+  cairo_new_path(cr_);
+}
+
+void CairoCanvas::AppendPolyline(const Point* points, int count) {
+  cairo_move_to(cr_, Px(points[0].x), Px(points[0].y));
+  for (int i = 1; i < count; ++i) cairo_line_to(cr_, Px(points[i].x), Px(points[i].y));
+}
+
+void CairoCanvas::PolyBezier(const Point* points, int count) {
+  if (count <= 0 || (count - 1) % 3 != 0) return;
+  if (!inPath_ || pathEnded_) cairo_new_path(cr_);
+  cairo_move_to(cr_, Px(points[0].x), Px(points[0].y));
+  for (int i = 1; i + 2 < count; i += 3) {
+    cairo_curve_to(cr_, Px(points[i].x), Px(points[i].y), Px(points[i + 1].x), Px(points[i + 1].y),
+                   Px(points[i + 2].x), Px(points[i + 2].y));
+  }
+  FinishImmediate(FigureMode::Stroke);
+}
+
+void CairoCanvas::Polyline(const Point* points, int count) {
+  if (count <= 0) return;
+  if (!inPath_ || pathEnded_) cairo_new_path(cr_);
+  AppendPolyline(points, count);
+  FinishImmediate(FigureMode::Stroke);
+}
+
+void CairoCanvas::Polygon(const Point* points, int count) {
+  if (count <= 0) return;
+  if (!inPath_ || pathEnded_) cairo_new_path(cr_);
+  AppendPolyline(points, count);
+  cairo_close_path(cr_);
+  FinishImmediate(FigureMode::FillAndStroke);
+}
+
+void CairoCanvas::Rectangle(const Rect& rect) {
+  if (!inPath_ || pathEnded_) cairo_new_path(cr_);
+  Point corners[] = {{rect.left, rect.top}, {rect.right - 1, rect.top}, {rect.right - 1, rect.bottom - 1},
+                     {rect.left, rect.bottom - 1}};
+  AppendPolyline(corners, 4);
+  cairo_close_path(cr_);
+  FinishImmediate(FigureMode::FillAndStroke);
+}
+
+void CairoCanvas::RoundRect(const Rect& rect, int cornerWidth, int cornerHeight) {
+  if (!inPath_ || pathEnded_) cairo_new_path(cr_);
+  double left = Px(rect.left), top = Px(rect.top), right = Px(rect.right - 1), bottom = Px(rect.bottom - 1);
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  double rx = std::min(std::abs(cornerWidth) / 2.0, (right - left) / 2.0);
+  double ry = std::min(std::abs(cornerHeight) / 2.0, (bottom - top) / 2.0);
+  cairo_new_sub_path(cr_);
+  if (rx <= 0 || ry <= 0) {
+    cairo_rectangle(cr_, left, top, right - left, bottom - top);
+  } else {
+    auto corner = [this, rx, ry](double cx, double cy, double from, double to) {
+      cairo_save(cr_);
+      cairo_translate(cr_, cx, cy);
+      cairo_scale(cr_, rx, ry);
+      cairo_arc(cr_, 0, 0, 1, from, to);
+      cairo_restore(cr_);
+    };
+    constexpr double pi = std::numbers::pi;
+    corner(right - rx, top + ry, -pi / 2, 0);
+    corner(right - rx, bottom - ry, 0, pi / 2);
+    corner(left + rx, bottom - ry, pi / 2, pi);
+    corner(left + rx, top + ry, pi, 3 * pi / 2);
+    cairo_close_path(cr_);
+  }
+  FinishImmediate(FigureMode::FillAndStroke);
+}
+
+void CairoCanvas::Ellipse(const Rect& rect) {
+  if (!inPath_ || pathEnded_) cairo_new_path(cr_);
+  double cx = (Px(rect.left) + Px(rect.right - 1)) / 2, cy = (Px(rect.top) + Px(rect.bottom - 1)) / 2;
+  double rx = std::abs(rect.right - 1 - rect.left) / 2.0, ry = std::abs(rect.bottom - 1 - rect.top) / 2.0;
+  cairo_new_sub_path(cr_);
+  if (rx > 0 && ry > 0) {
+    cairo_save(cr_);
+    cairo_translate(cr_, cx, cy);
+    cairo_scale(cr_, rx, ry);
+    cairo_arc(cr_, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(cr_);
+    cairo_close_path(cr_);
+  }
+  FinishImmediate(FigureMode::FillAndStroke);
+}
+
+void CairoCanvas::Pie(const Rect& rect, Point start, Point end) {
+  if (!inPath_ || pathEnded_) cairo_new_path(cr_);
+  double cx = (Px(rect.left) + Px(rect.right - 1)) / 2, cy = (Px(rect.top) + Px(rect.bottom - 1)) / 2;
+  double rx = std::abs(rect.right - 1 - rect.left) / 2.0, ry = std::abs(rect.bottom - 1 - rect.top) / 2.0;
+  if (rx > 0 && ry > 0) {
+    // Angles in the ellipse's own unit circle; counterclockwise on the screen is
+    // decreasing angle when y points down.
+    double a0 = std::atan2((Px(start.y) - cy) / ry, (Px(start.x) - cx) / rx);
+    double a1 = std::atan2((Px(end.y) - cy) / ry, (Px(end.x) - cx) / rx);
+    if (a1 >= a0) a1 -= 2 * std::numbers::pi;
+    cairo_new_sub_path(cr_);
+    cairo_move_to(cr_, cx, cy);
+    cairo_save(cr_);
+    cairo_translate(cr_, cx, cy);
+    cairo_scale(cr_, rx, ry);
+    cairo_arc_negative(cr_, 0, 0, 1, a0, a1);
+    cairo_restore(cr_);
+    cairo_close_path(cr_);
+  }
+  FinishImmediate(FigureMode::FillAndStroke);
+}
+
+void CairoCanvas::Line(Point from, Point to) {
+  cairo_new_path(cr_);
+  cairo_move_to(cr_, Px(from.x), Px(from.y));
+  cairo_line_to(cr_, Px(to.x), Px(to.y));
+  const PenData& pen = pens_.at(static_cast<std::uint32_t>(pen_));
+  int width = std::max(pen.width, 1);
+  cairo_set_line_width(cr_, width);
+  cairo_set_line_cap(cr_, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+  SetColour(cr_, pen.colour);
+  cairo_stroke(cr_);
+}
+
+void CairoCanvas::FillRect(const Rect& rect, Colour colour) {
+  if (rect.IsEmpty()) return;
+  cairo_save(cr_);
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, rect.left, rect.top, rect.Width(), rect.Height());
+  SetColour(cr_, colour);
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+}
+
+Size CairoCanvas::MeasureText(const std::wstring& text) {
+  const FontSpec& spec = fonts_.at(static_cast<std::uint32_t>(font_));
+  PangoLayout* layout = pango_cairo_create_layout(cr_);
+  PangoFontDescription* description = MakeFontDescription(spec);
+  pango_layout_set_font_description(layout, description);
+  std::string utf8 = WideToUtf8(text);
+  pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+  PangoRectangle logical{};
+  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  pango_font_description_free(description);
+  g_object_unref(layout);
+  return {logical.width, std::abs(spec.height)};
+}
+
+void CairoCanvas::DrawText(const std::wstring& text, const Rect& rect, unsigned format) {
+  const FontSpec& spec = fonts_.at(static_cast<std::uint32_t>(font_));
+  int cell = std::abs(spec.height);
+  PangoLayout* layout = pango_cairo_create_layout(cr_);
+  PangoFontDescription* description = MakeFontDescription(spec);
+  pango_layout_set_font_description(layout, description);
+  std::string utf8 = WideToUtf8(text);
+  pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+  bool wrap = (format & kTextWordBreak) != 0 && (format & kTextSingleLine) == 0;
+  if (wrap) {
+    pango_layout_set_width(layout, std::max(rect.Width(), 1) * PANGO_SCALE);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout, (format & kTextCenter)   ? PANGO_ALIGN_CENTER
+                                       : (format & kTextRight) ? PANGO_ALIGN_RIGHT
+                                                               : PANGO_ALIGN_LEFT);
+  }
+  PangoRectangle logical{};
+  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  int lines = pango_layout_get_line_count(layout);
+  int textHeight = wrap ? logical.height : cell * std::max(lines, 1);
+
+  double x = rect.left;
+  if (!wrap) {
+    if (format & kTextCenter) x = rect.left + (rect.Width() - logical.width) / 2.0;
+    else if (format & kTextRight) x = rect.right - logical.width;
+  }
+  double top = rect.top;
+  if ((format & kTextSingleLine) || !wrap) {
+    if (format & kTextVCenter) top = rect.top + (rect.Height() - textHeight) / 2.0;
+    else if (format & kTextBottom) top = rect.bottom - textHeight;
+  }
+  // Put the baseline where a character cell of this height has it.
+  double baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
+  double layoutTop = wrap ? top : top + cell * kCellAscent - baseline;
+
+  cairo_save(cr_);
+  if (!(format & kTextNoClip)) {
+    cairo_rectangle(cr_, rect.left, rect.top, rect.Width(), rect.Height());
+    cairo_clip(cr_);
+  }
+  if (backgroundMode_ == BackgroundMode::Opaque) {
+    SetColour(cr_, backgroundColour_);
+    cairo_rectangle(cr_, std::floor(x), std::floor(top), logical.width, textHeight);
+    cairo_fill(cr_);
+  }
+  SetColour(cr_, textColour_);
+  cairo_move_to(cr_, x, layoutTop);
+  pango_cairo_show_layout(cr_, layout);
+  cairo_restore(cr_);
+  cairo_new_path(cr_);
+  pango_font_description_free(description);
+  g_object_unref(layout);
+}
+
+std::unique_ptr<Canvas> CairoCanvas::CreateOffscreen(Size size) { return std::make_unique<CairoCanvas>(size); }
+
+void CairoCanvas::CopyFrom(const Rect& dest, Canvas& source, const Rect& sourceRect, double opacity, bool smooth) {
+  auto* cairoSource = dynamic_cast<CairoCanvas*>(&source);
+  if (cairoSource == nullptr || dest.IsEmpty() || sourceRect.IsEmpty()) return;
+  cairo_surface_t* surface = cairoSource->Surface();
+  cairo_save(cr_);
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, dest.left, dest.top, dest.Width(), dest.Height());
+  cairo_clip(cr_);
+  cairo_translate(cr_, dest.left, dest.top);
+  cairo_scale(cr_, static_cast<double>(dest.Width()) / sourceRect.Width(),
+              static_cast<double>(dest.Height()) / sourceRect.Height());
+  cairo_set_source_surface(cr_, surface, -sourceRect.left, -sourceRect.top);
+  cairo_pattern_set_filter(cairo_get_source(cr_), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+  if (opacity >= 1.0) cairo_paint(cr_);
+  else cairo_paint_with_alpha(cr_, opacity);
+  cairo_restore(cr_);
+}
+
+void CairoCanvas::Blit(const Rect& dest, Canvas& source, Point sourceOrigin) {
+  CopyFrom(dest, source,
+           {sourceOrigin.x, sourceOrigin.y, sourceOrigin.x + dest.Width(), sourceOrigin.y + dest.Height()}, 1.0, false);
+}
+
+void CairoCanvas::StretchBlit(const Rect& dest, Canvas& source, const Rect& sourceRect) {
+  CopyFrom(dest, source, sourceRect, 1.0, true);
+}
+
+void CairoCanvas::AlphaBlend(const Rect& dest, Canvas& source, const Rect& sourceRect, int opacity) {
+  CopyFrom(dest, source, sourceRect, std::clamp(opacity, 0, 255) / 255.0,
+           dest.Width() != sourceRect.Width() || dest.Height() != sourceRect.Height());
+}
+
+void CairoCanvas::DrawPicture(Picture picture, const Rect& dest) {
+  cairo_surface_t* image = PictureSurface(picture);
+  if (image == nullptr || dest.IsEmpty()) return;
+  int width = cairo_image_surface_get_width(image);
+  int height = cairo_image_surface_get_height(image);
+  cairo_save(cr_);
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, dest.left, dest.top, dest.Width(), dest.Height());
+  cairo_clip(cr_);
+  cairo_translate(cr_, dest.left, dest.top);
+  cairo_scale(cr_, static_cast<double>(dest.Width()) / width, static_cast<double>(dest.Height()) / height);
+  cairo_set_source_surface(cr_, image, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+}
+
+cairo_surface_t* CairoCanvas::Surface() {
+  cairo_surface_flush(surface_);
+  return surface_;
+}
+
+Colour CairoCanvas::PixelAt(int x, int y) {
+  if (x < 0 || y < 0 || x >= size_.width || y >= size_.height) return 0;
+  cairo_surface_t* surface = Surface();
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+  return Rgb(static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+             static_cast<int>(pixel & 0xFF));
+}
+
+bool CairoCanvas::SavePng(const std::string& path) {
+  return cairo_surface_write_to_png(Surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace brelio

@@ -1,0 +1,118 @@
+#include "platform/sdl_sound.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/file_io.h"
+#include "platform/text_codec.h"
+
+namespace brelio {
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr const wchar_t* kDefaultSound = L"media/default.wav";
+// A synchronous sound never blocks the game longer than its own length and this.
+constexpr auto kDrainGrace = std::chrono::milliseconds(1500);
+
+unsigned OpenDevice(SDL_AudioSpec& obtained) {
+  SDL_AudioSpec wanted{};
+  wanted.freq = kRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = kChannels;
+  wanted.samples = 1024;
+  return SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+}
+
+}  // namespace
+
+SdlSound::SdlSound(std::wstring programFolder) : programFolder_(std::move(programFolder)) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_AudioSpec obtained{};
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = OpenDevice(obtained);
+  if (device_ == 0) {
+    // No usable device: the silent driver keeps the timing of every sound.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = OpenDevice(obtained);
+  }
+  if (device_ != 0) {
+    bytesPerSecond_ = kRate * kChannels * 2;
+    SDL_PauseAudioDevice(device_, 0);
+  }
+}
+
+SdlSound::~SdlSound() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::wstring SdlSound::Resolve(const std::wstring& file) const {
+  if (file.empty()) return {};
+  if (file.front() == L'/') return FileExists(file) ? file : std::wstring{};
+  if (FileExists(file)) return file;
+  std::wstring beside = programFolder_ + file;
+  return FileExists(beside) ? beside : std::wstring{};
+}
+
+const std::vector<unsigned char>* SdlSound::Load(const std::wstring& path) {
+  auto cached = cache_.find(path);
+  if (cached != cache_.end()) return &cached->second;
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV(WideToUtf8(path).c_str(), &spec, &buffer, &length) == nullptr) return nullptr;
+  SDL_AudioCVT convert{};
+  int built = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kRate);
+  if (built < 0) {
+    SDL_FreeWAV(buffer);
+    return nullptr;
+  }
+  std::vector<unsigned char> samples(static_cast<std::size_t>(length) * static_cast<std::size_t>(convert.len_mult));
+  std::copy_n(buffer, length, samples.begin());
+  SDL_FreeWAV(buffer);
+  if (built == 1) {
+    convert.buf = samples.data();
+    convert.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&convert) != 0) return nullptr;
+    samples.resize(static_cast<std::size_t>(convert.len_cvt));
+  } else {
+    samples.resize(length);
+  }
+  return &cache_.emplace(path, std::move(samples)).first->second;
+}
+
+bool SdlSound::Queue(const std::vector<unsigned char>& samples, unsigned flags) {
+  if (device_ == 0) return true;
+  SDL_ClearQueuedAudio(device_);
+  if (SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) != 0) return false;
+  if (flags & kSoundAsync) return true;
+  auto length = std::chrono::milliseconds(1000LL * static_cast<long long>(samples.size()) / bytesPerSecond_);
+  auto deadline = std::chrono::steady_clock::now() + length + kDrainGrace;
+  while (SDL_GetQueuedAudioSize(device_) > 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+bool SdlSound::Play(const std::wstring& file, unsigned flags) {
+  std::wstring path = Resolve(file);
+  const std::vector<unsigned char>* samples = path.empty() ? nullptr : Load(path);
+  if (samples == nullptr) {
+    if (flags & kSoundNoDefault) return false;
+    std::wstring fallback = Resolve(programFolder_ + kDefaultSound);
+    samples = fallback.empty() ? nullptr : Load(fallback);
+    if (samples == nullptr) return false;
+  }
+  return Queue(*samples, flags);
+}
+
+void SdlSound::Stop() {
+  if (device_ != 0) SDL_ClearQueuedAudio(device_);
+}
+
+}  // namespace brelio

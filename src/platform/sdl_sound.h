@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/sound.h"
+
+namespace brelio {
+
+// Wave sounds through SDL2's audio queue: one device, each new sound replaces the one
+// playing. Without a sound device SDL's silent "dummy" driver takes over, so the game
+// runs (and waits for synchronous sounds) as usual, only silently.
+class SdlSound : public Sound {
+ public:
+  // `programFolder` (with its trailing separator) is where relative names are looked
+  // up after the current folder, and where "media/default.wav" lies.
+  explicit SdlSound(std::wstring programFolder);
+  ~SdlSound() override;
+  SdlSound(const SdlSound&) = delete;
+  SdlSound& operator=(const SdlSound&) = delete;
+
+  bool Play(const std::wstring& file, unsigned flags) override;
+  void Stop() override;
+
+  // The path a sound name resolves to, or empty when no such file exists.
+  std::wstring Resolve(const std::wstring& file) const;
+  bool HasDevice() const { return device_ != 0; }
+
+ private:
+  const std::vector<unsigned char>* Load(const std::wstring& path);
+  bool Queue(const std::vector<unsigned char>& samples, unsigned flags);
+
+  std::wstring programFolder_;
+  unsigned device_ = 0;
+  int bytesPerSecond_ = 0;
+  std::map<std::wstring, std::vector<unsigned char>> cache_;
+};
+
+}  // namespace brelio

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include "frame/command_ids.h"
+#include "frame/menu_captions.h"
+#include "platform/config.h"
+#include "platform/data_paths.h"
+#include "support/running_game.h"
+
+namespace brelio {
+namespace {
+
+using testing::RunningGame;
+
+TEST(MainFrame, StartsWithEmptySettingsShowingBarsMenusAndADealtBoard) {
+  RunningGame game;
+  ASSERT_NE(game.frame, nullptr);
+  CMainFrame& frame = *game.frame;
+  EXPECT_TRUE(frame.IsShown());
+
+  wxToolBar* tools = frame.GetToolBar();
+  ASSERT_NE(tools, nullptr);
+  ASSERT_EQ(tools->GetToolsCount(), 6u);
+  const int order[] = {32827, 32831, 32829, 32828, 32830, 32894};
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(FromWxId(tools->GetToolByPos(static_cast<int>(i))->GetId()), order[i]);
+  }
+  EXPECT_EQ(tools->GetToolShortHelp(ToWxId(32828)), wxString(L"ヒント全開表示"));
+  EXPECT_EQ(tools->GetToolLongHelp(ToWxId(32828)), wxString(L"ヒントを一度に表示します"));
+
+  wxStatusBar* status = frame.GetStatusBar();
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->GetFieldsCount(), 4);
+  EXPECT_TRUE(status->IsShown());
+
+  wxMenuBar* menus = frame.GetMenuBar();
+  ASSERT_NE(menus, nullptr);
+  ASSERT_EQ(menus->GetMenuCount(), 11u);
+  for (int popup = 0; popup < 11; ++popup) {
+    EXPECT_EQ(static_cast<int>(menus->GetMenu(static_cast<size_t>(popup))->GetMenuItemCount()),
+              PopupCaptions(popup).rowCount);
+  }
+  EXPECT_NE(menus->FindItem(ToWxId(32790)), nullptr);
+  EXPECT_TRUE(menus->GetMenu(1)->FindItemByPosition(6)->IsSeparator());
+
+  // The first start plays memory set 0 of question file 1: twelve cards face down.
+  EXPECT_EQ(frame.State().m_nGroup, 1);
+  CardGame& cards = frame.Board().Game();
+  EXPECT_EQ(cards.m_nCards, 12);
+  EXPECT_EQ(cards.m_nPhase, kPhasePlaying);
+  EXPECT_EQ(frame.GetTitle(), wxString(FrameTitle(SharedAppState(), frame.State())));
+}
+
+TEST(MainFrame, StoredGroupAndSetAreResumedAtStartUp) {
+  RunningGame game;
+  ASSERT_NE(game.frame, nullptr);
+  game.Close();
+  auto config = OpenSettingsFile(SettingsFile());
+  config->WriteString(L"Mydata", L"data", L"3 1 1 1 400 0 0 0 5 0 0 0 0 0");
+  config->Flush();
+  game.Restart();
+  ASSERT_NE(game.frame, nullptr);
+  EXPECT_EQ(game.frame->State().m_nGroup, 3);
+  EXPECT_EQ(game.frame->State().CurrentSet(), 5);
+  EXPECT_EQ(game.frame->Board().Game().m_nCards, 12);
+  EXPECT_EQ(game.frame->Board().Questions().File(), L"kw_level2.txt");
+}
+
+TEST(MainFrame, OnBoardMenuRequestsRunOnlyTheRoutedCommands) {
+  RunningGame game;
+  ASSERT_NE(game.frame, nullptr);
+  CMainFrame& frame = *game.frame;
+  wxStatusBar* status = frame.GetStatusBar();
+  int boardHeight = frame.Board().GetClientSize().GetHeight();
+
+  SendMenuCommand(frame, ID_VIEW_STATUS_BAR);
+  RunningGame::Pump();
+  EXPECT_FALSE(status->IsShown());
+  EXPECT_GT(frame.Board().GetClientSize().GetHeight(), boardHeight);  // the board follows
+  SendMenuCommand(frame, ID_VIEW_STATUS_BAR);
+  RunningGame::Pump();
+  EXPECT_TRUE(status->IsShown());
+
+  SendMenuCommand(frame, 32845);  // memory set 0 of question file 2
+  EXPECT_EQ(frame.State().m_nGroup, 3);
+  for (int ignored : {ID_RANKING, ID_LOOKUP_MEANING, ID_TILE_START, 12345}) {
+    SendMenuCommand(frame, ignored);
+    EXPECT_EQ(frame.State().m_nGroup, 3);
+  }
+  EXPECT_EQ(frame.OnGameRequest(9999, 0), 0);
+  EXPECT_EQ(frame.OnGameRequest(REQ_SPEAK, reinterpret_cast<std::intptr_t>(L"x")), 0);
+}
+
+TEST(MainFrame, UnwritableSettingsAndDataFoldersLeaveTheGameRunning) {
+  testing::TempFolder blocked;
+  blocked.Write("file", "x");
+  RunningGame game;
+  game.Close();
+  setenv("XDG_CONFIG_HOME", (blocked.Path() + "file").c_str(), 1);
+  setenv("XDG_DATA_HOME", (blocked.Path() + "file").c_str(), 1);
+  game.Restart();
+  ASSERT_NE(game.frame, nullptr);
+  EXPECT_EQ(game.frame->Board().Game().m_nCards, 12);
+  game.Close();  // saving fails silently
+}
+
+}  // namespace
+}  // namespace brelio

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "platform/cairo_canvas.h"
+
+namespace brelio {
+namespace {
+
+constexpr Colour kGrey = Rgb(200, 200, 200);
+constexpr Colour kRed = Rgb(255, 0, 0);
+constexpr Colour kBlue = Rgb(0, 0, 255);
+
+TEST(CairoCanvas, RectangleCoversLeftToRightMinusOneWithOutlineAndFill) {
+  CairoCanvas canvas({20, 20}, kGrey);
+  auto pen = canvas.CreatePen(0, kRed);
+  auto brush = canvas.CreateBrush(kBlue);
+  auto oldPen = canvas.SelectPen(pen);
+  auto oldBrush = canvas.SelectBrush(brush);
+  canvas.Rectangle({2, 3, 10, 12});
+  canvas.SelectPen(oldPen);
+  canvas.SelectBrush(oldBrush);
+
+  EXPECT_EQ(canvas.PixelAt(2, 3), kRed);     // outline starts at left, top
+  EXPECT_EQ(canvas.PixelAt(9, 11), kRed);    // and ends at right - 1, bottom - 1
+  EXPECT_EQ(canvas.PixelAt(10, 11), kGrey);  // right edge itself untouched
+  EXPECT_EQ(canvas.PixelAt(9, 12), kGrey);
+  EXPECT_EQ(canvas.PixelAt(5, 6), kBlue);    // filled inside
+}
+
+TEST(CairoCanvas, UnfilledPathStaysOpenAndFilledPathCloses) {
+  CairoCanvas open({20, 20}, kGrey);
+  CairoCanvas closed({20, 20}, kGrey);
+  for (CairoCanvas* canvas : {&open, &closed}) {
+    auto pen = canvas->CreatePen(1, kRed);
+    auto brush = canvas->CreateBrush(kBlue);
+    canvas->SelectPen(pen);
+    canvas->SelectBrush(brush);
+    Point corner[] = {{2, 2}, {17, 2}, {17, 17}};
+    canvas->BeginPath();
+    canvas->Polyline(corner, 3);
+    canvas->EndPath();
+    if (canvas == &open) canvas->StrokePath();
+    else canvas->StrokeAndFillPath();
+  }
+  // The closing diagonal from (17,17) back to (2,2) passes (10,10).
+  EXPECT_EQ(open.PixelAt(10, 10), kGrey);
+  EXPECT_GT(RedOf(closed.PixelAt(10, 10)), 128);  // antialiased, but the line is there
+  EXPECT_EQ(closed.PixelAt(14, 5), kBlue);
+  EXPECT_EQ(open.PixelAt(14, 5), kGrey);
+}
+
+TEST(CairoCanvas, BlitCopiesPixelsAndFillRectIsExact) {
+  CairoCanvas source({10, 10}, kGrey);
+  source.FillRect({0, 0, 5, 10}, kRed);
+  CairoCanvas target({30, 30}, 0xFFFFFF);
+  target.Blit({10, 10, 20, 20}, source, {0, 0});
+  EXPECT_EQ(target.PixelAt(10, 10), kRed);
+  EXPECT_EQ(target.PixelAt(14, 19), kRed);
+  EXPECT_EQ(target.PixelAt(15, 15), kGrey);
+  EXPECT_EQ(target.PixelAt(20, 15), 0xFFFFFFu);
+  EXPECT_EQ(target.PixelAt(9, 9), 0xFFFFFFu);
+}
+
+TEST(CairoCanvas, SelectedObjectsComeBackAndCannotBeDeleted) {
+  CairoCanvas canvas({10, 10});
+  auto pen = canvas.CreatePen(2, kRed);
+  auto previous = canvas.SelectPen(pen);
+  canvas.DeletePen(pen);  // ignored while selected
+  EXPECT_EQ(canvas.SelectPen(previous), pen);
+  EXPECT_EQ(canvas.SelectPen(PenHandle{9999}), PenHandle::None);
+}
+
+TEST(CairoCanvas, JapaneseTextIsMeasuredByCellAndDrawn) {
+  CairoCanvas canvas({120, 80}, 0xFFFFFF);
+  FontSpec spec;
+  spec.height = 40;
+  auto font = canvas.CreateFont(spec);
+  canvas.SelectFont(font);
+  Size size = canvas.MeasureText(L"四");
+  EXPECT_EQ(size.height, 40);
+  EXPECT_GT(size.width, 20);
+  canvas.SetBackgroundMode(BackgroundMode::Transparent);
+  canvas.DrawText(L"四", {0, 0, 120, 80}, kTextCenter | kTextVCenter | kTextSingleLine);
+  int dark = 0;
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 120; ++x) dark += canvas.PixelAt(x, y) == 0 ? 1 : 0;
+  }
+  EXPECT_GT(dark, 100);  // a real glyph, not an empty box
+}
+
+}  // namespace
+}  // namespace brelio

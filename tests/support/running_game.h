@@ -1,0 +1,33 @@
+#pragma once
+
+// Starts the real program's start-up inside a GUI test, with its settings and data in
+// temporary folders, and closes it again at the end of the test.
+
+#include <memory>
+
+#include "app/brelio_app.h"
+#include "frame/main_frame.h"
+#include "support/temp_folder.h"
+
+namespace brelio::testing {
+
+class RunningGame {
+ public:
+  // Runs start-up; `frame` is null when it failed.
+  RunningGame();
+  ~RunningGame();
+  // Closes the frame as the player would (saving the settings) and lets wx delete it.
+  void Close();
+  // Runs start-up again with the same folders, as a restart of the program.
+  void Restart();
+  // Handles the events that are waiting.
+  static void Pump();
+
+  CMainFrame* frame = nullptr;
+  ScopedXdgFolders folders;
+
+ private:
+  void Start();
+};
+
+}  // namespace brelio::testing
