@@ -7,6 +7,7 @@
 
 #include "board/board_painter.h"
 #include "dialogs/ranking_dialog.h"
+#include "draw/court_card_picker.h"
 #include "frame/command_ids.h"
 #include "frame/menu_captions.h"
 #include "frame/ranking_table.h"
@@ -153,7 +154,9 @@ void CChildView::DrawCardOn(Canvas& canvas, int card) {
 }
 
 void CChildView::DrawProgressOn(Canvas& canvas) {
-  // The apple strip above the cards is drawn here once the board figures stand.
+  if (game_.m_nPhase == kPhaseIdle) return;
+  const int total = (game_.m_nCards * game_.m_nRounds) / 2;
+  DrawProgressStrip(canvas, ProgressStripBox(layout_.m_nCardWidth, total), total, game_.m_nMatched);
 }
 
 void CChildView::RedrawBoard() {
@@ -161,6 +164,13 @@ void CChildView::RedrawBoard() {
   PaintBoard(*buffer_);
   Refresh(false);
   Update();
+}
+
+void CChildView::DrawCourtCard() {
+  Canvas& canvas = BackBuffer();
+  Size size = canvas.GetSize();
+  DrawRandomCourtCard(canvas, {0, 0, size.width, size.height});
+  ShowRect({0, 0, size.width, size.height});
 }
 
 void CChildView::ShowRect(const Rect& rect) {
@@ -194,7 +204,9 @@ void CChildView::DrawCardBack(int card, bool pressed) {
 
 void CChildView::DrawProgress() {
   DrawProgressOn(BackBuffer());
-  ShowRect({0, 0, BackBuffer().GetSize().width, layout_.m_nCardTop});
+  const int total = (game_.m_nCards * game_.m_nRounds) / 2;
+  Rect box = ProgressStripBox(layout_.m_nCardWidth, total);
+  ShowRect({box.left, box.top, box.right, box.bottom + 1});
 }
 
 void CChildView::UpdateCaption() {

@@ -43,6 +43,9 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   void PaintBoard(Canvas& canvas);
   // Repaints the whole board at once (the back buffer, then the window).
   void RedrawBoard() override;
+  // Draws a court card chosen at random over the board; it stays until the board is
+  // next redrawn.
+  void DrawCourtCard();
 
   // CardGameView: each draws into the back buffer and shows the change at once, so that
   // a card turned before a synchronous sound is on the screen while the sound plays.

@@ -185,7 +185,7 @@ int CMainFrame::OnGameRequest(int code, std::intptr_t param) {
       RouteBoardCommand(static_cast<int>(param));
       break;
     case REQ_COURT_CARD:
-      // A court card is drawn over the board once the card pictures stand.
+      m_wndView->DrawCourtCard();
       break;
     default:
       break;

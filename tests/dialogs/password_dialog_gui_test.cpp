@@ -4,7 +4,7 @@
 #include <wx/textctrl.h>
 
 #include "dialogs/deletion_password.h"
-#include "dialogs/dialog_snapshot.h"
+#include "support/dialog_snapshot.h"
 #include "dialogs/password_dialog.h"
 #include "support/fakes.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "dialogs/dialog_placement.h"
-#include "dialogs/dialog_snapshot.h"
+#include "support/dialog_snapshot.h"
 #include "dialogs/points_dialog.h"
 #include "support/fakes.h"
 

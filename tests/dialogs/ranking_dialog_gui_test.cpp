@@ -5,7 +5,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "dialogs/dialog_snapshot.h"
+#include "support/dialog_snapshot.h"
 #include "dialogs/ranking_dialog.h"
 #include "frame/ranking_record_print.h"
 #include "platform/file_io.h"

@@ -1,4 +1,4 @@
-#include "dialogs/dialog_snapshot.h"
+#include "support/dialog_snapshot.h"
 
 #include <wx/app.h>
 #include <wx/timer.h>
