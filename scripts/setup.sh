@@ -12,7 +12,7 @@ BRELIO_PACKAGES=(
   fonts-noto-cjk
   xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-utils imagemagick
 )
 
 brelio_missing_packages() {

@@ -38,7 +38,7 @@ bool CBrelioApp::InitInstance() {
   AppState& state = SharedAppState();
   state.ProgramFolder = ProgramFolderOfThisProcess();
   CreateDataFolder();
-  sound_ = std::make_unique<SdlSound>(state.ProgramFolder);
+  if (!sound_) sound_ = std::make_unique<SdlSound>(state.ProgramFolder);
 
   frame_ = new CMainFrame(state, *sound_, *settings_);
   if (!frame_->CreateFrame()) {

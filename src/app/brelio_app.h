@@ -29,10 +29,13 @@ class CBrelioApp : public wxApp {
   CMainFrame* MainFrame() const { return frame_; }
   Config& Settings() { return *settings_; }
   Sound& GameSound() { return *sound_; }
+  // Start-up uses this sound service instead of the sound device (tests listen to what
+  // the game plays).
+  void UseSound(std::unique_ptr<Sound> sound) { sound_ = std::move(sound); }
 
  private:
   std::unique_ptr<Config> settings_;
-  std::unique_ptr<SdlSound> sound_;
+  std::unique_ptr<Sound> sound_;
   WxMessageBoxes messageBoxes_;
   CMainFrame* frame_ = nullptr;
 };

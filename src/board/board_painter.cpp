@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "draw/board_figures.h"
+
 namespace brelio {
 
 void PaintBoardBackground(Canvas& canvas, Size client, Colour background) {
@@ -94,6 +96,44 @@ void DrawCardFaceUp(Canvas& canvas, const Rect& card, const CardFace& face, cons
   else DrawCardFrame(*image, {0, 0, w, h});
 
   canvas.Blit(card, *image, {0, 0});
+}
+
+Rect ProgressStripBox(int cardWidth, int total) {
+  const int w = cardWidth;
+  Rect box{w / 20, w / 20, w / 20 + 3 * w, w / 20 + (3 * w) / 10};
+  if (total > 10) box.bottom += (3 * w) / 10;
+  return box;
+}
+
+void DrawProgressStrip(Canvas& canvas, const Rect& box, int total, int reached) {
+  constexpr int kRedApple = 8;
+  constexpr int kYellowApple = 24;
+  constexpr int kWhiteApple = 28;
+  const int width = box.Width();
+  const int height = box.Height() + 1;
+  if (width <= 0 || height <= 0) return;
+  std::unique_ptr<Canvas> strip = canvas.CreateOffscreen({width, height});
+  strip->Blit({0, 0, width, height}, canvas, {box.left, box.top});
+
+  const int s = width / 10;
+  const int inner = (4 * s) / 5;
+  const int inset = (s - inner) / 2;
+  Rect cell{0, 0, s, s};
+  for (int i = 0; i < total; ++i) {
+    if (i > 0 && i % 10 == 0) cell = {0, cell.top + s, s, cell.top + 2 * s};
+    if (i < reached) {
+      const int row = i / 10;
+      const int column = i % 10;
+      // The first five rows start red and turn yellow halfway; later rows the other way.
+      const bool red = row <= 4 ? column <= 4 : column >= 5;
+      DrawAppleMark(*strip, cell, red ? kRedApple : kYellowApple);
+    } else {
+      Rect small{cell.left + inset, cell.top + inset, cell.left + inset + inner, cell.top + inset + inner};
+      DrawAppleMark(*strip, small, kWhiteApple);
+    }
+    cell = cell.Offset(s, 0);
+  }
+  canvas.Blit({box.left, box.top, box.left + width, box.top + height}, *strip, {0, 0});
 }
 
 void EraseCardPlace(Canvas& canvas, const Rect& card, Colour background) {

@@ -30,6 +30,15 @@ struct CardFace {
 // composed off-screen at the card's size and copied onto the card in one transfer.
 void DrawCardFaceUp(Canvas& canvas, const Rect& card, const CardFace& face, const FontSpec& questionFont);
 
+// The box of the progress strip above the cards: two rows of apples when there are more
+// than ten marks.
+Rect ProgressStripBox(int cardWidth, int total);
+
+// `total` apple marks in rows of ten inside `box`, the first `reached` of them coloured
+// (red and yellow by their place), the others smaller and white; drawn over whatever the
+// board shows there.
+void DrawProgressStrip(Canvas& canvas, const Rect& box, int total, int reached);
+
 // The place of a removed card painted with the background, outline pixels included.
 void EraseCardPlace(Canvas& canvas, const Rect& card, Colour background);
 

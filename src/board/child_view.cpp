@@ -2,11 +2,12 @@
 
 #include <cairo.h>
 #include <wx/dcclient.h>
-#include <wx/evtloop.h>
 #include <wx/graphics.h>
 #include <wx/settings.h>
 
 #include "board/board_painter.h"
+#include "dialogs/ranking_dialog.h"
+#include "draw/court_card_picker.h"
 #include "frame/command_ids.h"
 #include "frame/menu_captions.h"
 #include "frame/ranking_table.h"
@@ -33,10 +34,11 @@ void CChildView::DialogsProxy::ShowRankingDialog(int group, int set, int score) 
   view_.dialogs_->ShowRankingDialog(group, set, score);
 }
 
-CChildView::CChildView(AppState& app, Sound& sound, const FrameState& frame)
+CChildView::CChildView(AppState& app, Sound& sound, const FrameState& frame, const Config& settings)
     : app_(app),
       sound_(sound),
       frame_(frame),
+      settings_(settings),
       questionFolder_((app.ProgramFolder + kQuestionFolderName).substr(0, kQuestionFolderMax)),
       questions_(questionFolder_),
       timers_([this](int id) { OnTimer(id); }),
@@ -74,6 +76,8 @@ bool CChildView::Create(wxWindow* parent) {
   Bind(wxEVT_LEFT_DCLICK, &CChildView::OnLButtonDown, this);
   Bind(wxEVT_LEFT_UP, &CChildView::OnLButtonUp, this);
   Bind(wxEVT_MOTION, &CChildView::OnMouseMove, this);
+  Bind(wxEVT_MENU, &CChildView::OnRanking, this, ToWxId(ID_RANKING));
+  Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateRanking, this, ToWxId(ID_RANKING));
   return true;
 }
 
@@ -150,7 +154,9 @@ void CChildView::DrawCardOn(Canvas& canvas, int card) {
 }
 
 void CChildView::DrawProgressOn(Canvas& canvas) {
-  // The apple strip above the cards is drawn here once the board figures stand.
+  if (game_.m_nPhase == kPhaseIdle) return;
+  const int total = (game_.m_nCards * game_.m_nRounds) / 2;
+  DrawProgressStrip(canvas, ProgressStripBox(layout_.m_nCardWidth, total), total, game_.m_nMatched);
 }
 
 void CChildView::RedrawBoard() {
@@ -160,12 +166,18 @@ void CChildView::RedrawBoard() {
   Update();
 }
 
+void CChildView::DrawCourtCard() {
+  Canvas& canvas = BackBuffer();
+  Size size = canvas.GetSize();
+  DrawRandomCourtCard(canvas, {0, 0, size.width, size.height});
+  ShowRect({0, 0, size.width, size.height});
+}
+
 void CChildView::ShowRect(const Rect& rect) {
+  // Painted at once, not when the event loop comes round: a synchronous sound may
+  // follow, and what was drawn must be on the screen while it plays.
   RefreshRect(wxRect(rect.left, rect.top, rect.Width(), rect.Height()), false);
   Update();
-  // Let the window system paint now, but hold back the player's input: a synchronous
-  // sound may follow, and what was drawn must be on the screen while it plays.
-  if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
 }
 
 void CChildView::DrawCard(int card) {
@@ -192,7 +204,9 @@ void CChildView::DrawCardBack(int card, bool pressed) {
 
 void CChildView::DrawProgress() {
   DrawProgressOn(BackBuffer());
-  ShowRect({0, 0, BackBuffer().GetSize().width, layout_.m_nCardTop});
+  const int total = (game_.m_nCards * game_.m_nRounds) / 2;
+  Rect box = ProgressStripBox(layout_.m_nCardWidth, total);
+  ShowRect({box.left, box.top, box.right, box.bottom + 1});
 }
 
 void CChildView::UpdateCaption() {
@@ -238,6 +252,18 @@ void CChildView::OnLButtonUp(wxMouseEvent& event) {
 void CChildView::OnTimer(int id) {
   // Timer 1 serves the hint sequences and the tile game once they stand.
 }
+
+void CChildView::OnRanking(wxCommandEvent&) {
+  // The tile game keeps no ranking.
+  if (!HasRanking(frame_.m_nGroup)) return;
+  if (app_.MenuPanel == 1) {
+    app_.MenuPanel = 0;
+    RedrawBoard();
+  }
+  ShowRankingDialog(this, *this, app_, settings_, frame_.m_nGroup, frame_.CurrentSet(), false, 0);
+}
+
+void CChildView::OnUpdateRanking(wxUpdateUIEvent& event) { event.Enable(HasRanking(frame_.m_nGroup)); }
 
 int CChildView::OnGameRequest(int code, std::intptr_t param) {
   // The greeting is read aloud once the speech library stands.

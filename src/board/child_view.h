@@ -18,6 +18,7 @@
 #include "frame/frame_state.h"
 #include "frame/game_request.h"
 #include "platform/cairo_canvas.h"
+#include "platform/config.h"
 #include "platform/sound.h"
 #include "platform/wx_services.h"
 
@@ -27,7 +28,7 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
  public:
   // Builds the board's start state; the window itself is made by Create(). `frame` is
   // the frame's state, which the board reads whenever it needs it and never copies.
-  CChildView(AppState& app, Sound& sound, const FrameState& frame);
+  CChildView(AppState& app, Sound& sound, const FrameState& frame, const Config& settings);
   ~CChildView() override;
 
   // Creates the window as the frame's client pane.
@@ -42,6 +43,9 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   void PaintBoard(Canvas& canvas);
   // Repaints the whole board at once (the back buffer, then the window).
   void RedrawBoard() override;
+  // Draws a court card chosen at random over the board; it stays until the board is
+  // next redrawn.
+  void DrawCourtCard();
 
   // CardGameView: each draws into the back buffer and shows the change at once, so that
   // a card turned before a synchronous sound is on the screen while the sound plays.
@@ -82,10 +86,13 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   void OnLButtonUp(wxMouseEvent& event);
   void OnMouseMove(wxMouseEvent& event);
   void OnTimer(int id);
+  void OnRanking(wxCommandEvent& event);
+  void OnUpdateRanking(wxUpdateUIEvent& event);
 
   AppState& app_;
   Sound& sound_;
   const FrameState& frame_;
+  const Config& settings_;
   GameEndDialogs* dialogs_ = &NoGameEndDialogs();
   // Forwards the game's end-of-game requests to whatever dialogs are installed now.
   class DialogsProxy : public GameEndDialogs {

@@ -1,6 +1,8 @@
 #include "board/question_set.h"
 
+#include <algorithm>
 #include <cwctype>
+#include <limits>
 
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
@@ -10,15 +12,16 @@ namespace brelio {
 namespace {
 
 // The number right after a tag: blanks skipped, an optional sign, then digits up to
-// the first other character; no digits give 0. Held within int range.
+// the first other character; no digits give 0. A number too long for int saturates.
 int ReadCount(std::wstring_view text) {
   std::size_t i = 0;
   while (i < text.size() && std::iswspace(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negative = text[i++] == L'-';
+  constexpr long long kLimit = std::numeric_limits<int>::max();
   long long value = 0;
   while (i < text.size() && text[i] >= L'0' && text[i] <= L'9') {
-    if (value < 1'000'000'000) value = value * 10 + (text[i] - L'0');
+    value = std::min(value * 10 + (text[i] - L'0'), kLimit);
     ++i;
   }
   return static_cast<int>(negative ? -value : value);
@@ -57,6 +60,8 @@ int QuestionSet::LoadQuestionFile() {
   auto bytes = ReadWholeFile(path_);
   if (!bytes) return 0;
   std::wstring text = Utf8ToWide(*bytes);
+  // The text ends at its first zero character, as a zero-terminated string would.
+  text.resize(std::min(text.find(L'\0'), text.size()));
   auto countTag = text.find(L"<textno/>");
   if (countTag == std::wstring::npos) return 0;
   int count = ReadCount(std::wstring_view(text).substr(countTag + 9));

@@ -8,6 +8,7 @@
 
 #include "frame/board_command_routing.h"
 #include "frame/command_ids.h"
+#include "frame/ranking_file.h"
 #include "frame/menu_captions.h"
 #include "frame/prompt_texts.h"
 #include "frame/settings_keys.h"
@@ -33,7 +34,7 @@ constexpr wxKeyCode kLockKeys[] = {WXK_CAPITAL, WXK_NUMLOCK, WXK_SCROLL};
 CMainFrame::CMainFrame(AppState& app, Sound& sound, Config& settings)
     : app_(app), sound_(sound), settings_(settings) {
   // The board's own state is built with the frame, before any window exists.
-  m_wndView = new CChildView(app_, sound_, state_);
+  m_wndView = new CChildView(app_, sound_, state_, settings_);
   m_bFirstActivate = 1;
   state_ = FrameState{};
 }
@@ -49,6 +50,8 @@ bool CMainFrame::CreateFrame() {
   }
   SetIcons(ProgramIcon());
   if (!m_wndView->Create(this)) return false;
+  gameEndDialogs_ = std::make_unique<WxGameEndDialogs>(m_wndView, *m_wndView, *this, app_, settings_);
+  m_wndView->SetGameEndDialogs(*gameEndDialogs_);
   BuildToolBar();
   BuildStatusBar();
   BuildMenuBar();
@@ -88,6 +91,7 @@ bool CMainFrame::CreateFrame() {
   FontSpec font = m_wndView->QuestionFont();
   LoadSettings(settings_, state_, app_, m_wndView->Game().m_bSoundOn, font);
   m_wndView->SetQuestionFont(font);
+  LoadRanking();
   // The bars' state: the status bar may have been hidden at the last exit.
   if (settings_.GetInt(kBarSection, kStatusBarValue, 1) == 0) GetStatusBar()->Hide();
   ResumeLastGame();
@@ -181,7 +185,7 @@ int CMainFrame::OnGameRequest(int code, std::intptr_t param) {
       RouteBoardCommand(static_cast<int>(param));
       break;
     case REQ_COURT_CARD:
-      // A court card is drawn over the board once the card pictures stand.
+      m_wndView->DrawCourtCard();
       break;
     default:
       break;

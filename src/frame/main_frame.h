@@ -8,10 +8,12 @@
 #include <wx/frame.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "app/app_state.h"
 #include "board/child_view.h"
+#include "dialogs/wx_game_end_dialogs.h"
 #include "frame/frame_state.h"
 #include "frame/game_request.h"
 #include "frame/settings.h"
@@ -110,6 +112,7 @@ class CMainFrame : public wxFrame, public GameRequestTarget {
   int m_bFirstActivate = 1;
   FrameState state_;
   CChildView* m_wndView = nullptr;
+  std::unique_ptr<WxGameEndDialogs> gameEndDialogs_;
   bool routing_ = false;
   bool saved_ = false;
   // The window's last normal rectangle, kept while it is maximised or minimised.

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "frame/main_frame.h"
+#include "frame/ranking_file.h"
 #include "frame/settings_keys.h"
 #include "platform/message_box.h"
 #include "platform/wx_fonts.h"
@@ -154,7 +155,7 @@ void CMainFrame::SaveOnDestroy() {
   saved_ = true;
   settings_.WriteInt(kBarSection, kStatusBarValue, GetStatusBar() != nullptr && GetStatusBar()->IsShown() ? 1 : 0);
   SaveSteps steps;
-  steps.saveRanking = [] {};
+  steps.saveRanking = [] { SaveRanking(); };
   steps.stopSound = [this] { sound_.Stop(); };
   SaveSettings(settings_, app_, state_, m_wndView->QuestionFont(), CurrentPlacement(), steps);
 }

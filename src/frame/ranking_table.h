@@ -22,6 +22,10 @@ struct RankRecord {
 using RankingTable =
     std::array<std::array<std::array<RankRecord, kRankingPlaces>, kRankingSets>, kRankingGroups>;
 
+// Only the card-game groups keep a ranking; the tile game has none, so the ranking
+// command does nothing there and its menu item is disabled.
+inline bool HasRanking(int group) { return group >= 0 && group < kRankingGroups; }
+
 // Every place of every set: score 0 and "-----".
 void FillInitialRanking(RankingTable& table);
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <utility>
 #include <vector>
 
 #include "platform/font_faces.h"
@@ -76,9 +75,6 @@ CairoCanvas::CairoCanvas(Size size, Colour background) : size_(size) {
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
   SetColour(cr_, background);
   cairo_paint(cr_);
-  pens_[1] = {1, 0};
-  brushes_[1] = {false, 0xFFFFFF};
-  fonts_[1] = FontSpec{};
 }
 
 CairoCanvas::~CairoCanvas() {
@@ -86,55 +82,16 @@ CairoCanvas::~CairoCanvas() {
   cairo_surface_destroy(surface_);
 }
 
-PenHandle CairoCanvas::CreatePen(int width, Colour colour) {
-  auto h = nextHandle_++;
-  pens_[h] = {width, colour};
-  return PenHandle{h};
-}
-
-BrushHandle CairoCanvas::CreateBrush(Colour colour) {
-  auto h = nextHandle_++;
-  brushes_[h] = {false, colour};
-  return BrushHandle{h};
-}
-
-BrushHandle CairoCanvas::CreateHollowBrush() {
-  auto h = nextHandle_++;
-  brushes_[h] = {true, 0};
-  return BrushHandle{h};
-}
-
-FontHandle CairoCanvas::CreateFont(const FontSpec& spec) {
-  auto h = nextHandle_++;
-  fonts_[h] = spec;
-  return FontHandle{h};
-}
-
-PenHandle CairoCanvas::SelectPen(PenHandle pen) {
-  if (!pens_.count(static_cast<std::uint32_t>(pen))) return PenHandle::None;
-  return std::exchange(pen_, pen);
-}
-
-BrushHandle CairoCanvas::SelectBrush(BrushHandle brush) {
-  if (!brushes_.count(static_cast<std::uint32_t>(brush))) return BrushHandle::None;
-  return std::exchange(brush_, brush);
-}
-
-FontHandle CairoCanvas::SelectFont(FontHandle font) {
-  if (!fonts_.count(static_cast<std::uint32_t>(font))) return FontHandle::None;
-  return std::exchange(font_, font);
-}
-
-// Like the window system, a selected or stock object is not deleted.
-void CairoCanvas::DeletePen(PenHandle pen) {
-  if (pen != pen_ && static_cast<std::uint32_t>(pen) != 1) pens_.erase(static_cast<std::uint32_t>(pen));
-}
-void CairoCanvas::DeleteBrush(BrushHandle brush) {
-  if (brush != brush_ && static_cast<std::uint32_t>(brush) != 1) brushes_.erase(static_cast<std::uint32_t>(brush));
-}
-void CairoCanvas::DeleteFont(FontHandle font) {
-  if (font != font_ && static_cast<std::uint32_t>(font) != 1) fonts_.erase(static_cast<std::uint32_t>(font));
-}
+PenHandle CairoCanvas::CreatePen(int width, Colour colour) { return pens_.Add({width, colour}); }
+BrushHandle CairoCanvas::CreateBrush(Colour colour) { return brushes_.Add({false, colour}); }
+BrushHandle CairoCanvas::CreateHollowBrush() { return brushes_.Add({true, 0}); }
+FontHandle CairoCanvas::CreateFont(const FontSpec& spec) { return fonts_.Add(spec); }
+PenHandle CairoCanvas::SelectPen(PenHandle pen) { return pens_.Select(pen); }
+BrushHandle CairoCanvas::SelectBrush(BrushHandle brush) { return brushes_.Select(brush); }
+FontHandle CairoCanvas::SelectFont(FontHandle font) { return fonts_.Select(font); }
+void CairoCanvas::DeletePen(PenHandle pen) { pens_.Delete(pen); }
+void CairoCanvas::DeleteBrush(BrushHandle brush) { brushes_.Delete(brush); }
+void CairoCanvas::DeleteFont(FontHandle font) { fonts_.Delete(font); }
 
 void CairoCanvas::BeginPath() {
   cairo_new_path(cr_);
@@ -145,7 +102,7 @@ void CairoCanvas::BeginPath() {
 void CairoCanvas::EndPath() { pathEnded_ = true; }
 
 void CairoCanvas::StrokeCurrent() {
-  const PenData& pen = pens_.at(static_cast<std::uint32_t>(pen_));
+  const PenData& pen = pens_.Selected();
   int width = std::max(pen.width, 1);
   cairo_set_line_width(cr_, width);
   // Wide pens are round at their ends and joins; a one-pixel pen stays crisp.
@@ -156,7 +113,7 @@ void CairoCanvas::StrokeCurrent() {
 }
 
 void CairoCanvas::FillCurrent() {
-  const BrushData& brush = brushes_.at(static_cast<std::uint32_t>(brush_));
+  const BrushData& brush = brushes_.Selected();
   if (brush.hollow) return;
   SetColour(cr_, brush.colour);
   cairo_fill_preserve(cr_);
@@ -322,7 +279,7 @@ void CairoCanvas::Line(Point from, Point to) {
   cairo_new_path(cr_);
   cairo_move_to(cr_, Px(from.x), Px(from.y));
   cairo_line_to(cr_, Px(to.x), Px(to.y));
-  const PenData& pen = pens_.at(static_cast<std::uint32_t>(pen_));
+  const PenData& pen = pens_.Selected();
   int width = std::max(pen.width, 1);
   cairo_set_line_width(cr_, width);
   cairo_set_line_cap(cr_, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
@@ -341,7 +298,7 @@ void CairoCanvas::FillRect(const Rect& rect, Colour colour) {
 }
 
 Size CairoCanvas::MeasureText(const std::wstring& text) {
-  const FontSpec& spec = fonts_.at(static_cast<std::uint32_t>(font_));
+  const FontSpec& spec = fonts_.Selected();
   PangoLayout* layout = pango_cairo_create_layout(cr_);
   PangoFontDescription* description = MakeFontDescription(spec);
   pango_layout_set_font_description(layout, description);
@@ -355,7 +312,7 @@ Size CairoCanvas::MeasureText(const std::wstring& text) {
 }
 
 void CairoCanvas::DrawText(const std::wstring& text, const Rect& rect, unsigned format) {
-  const FontSpec& spec = fonts_.at(static_cast<std::uint32_t>(font_));
+  const FontSpec& spec = fonts_.Selected();
   int cell = std::abs(spec.height);
   PangoLayout* layout = pango_cairo_create_layout(cr_);
   PangoFontDescription* description = MakeFontDescription(spec);

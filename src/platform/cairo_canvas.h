@@ -5,10 +5,10 @@
 // benchmark and pixel tests all draw the same way; the board window shows the image
 // through its paint context.
 
-#include <map>
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/canvas_objects.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -83,13 +83,9 @@ class CairoCanvas : public Canvas {
   Size size_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
-  std::uint32_t nextHandle_ = 2;
-  std::map<std::uint32_t, PenData> pens_;
-  std::map<std::uint32_t, BrushData> brushes_;
-  std::map<std::uint32_t, FontSpec> fonts_;
-  PenHandle pen_{1};
-  BrushHandle brush_{1};
-  FontHandle font_{1};
+  CanvasObjects<PenHandle, PenData> pens_{PenData{1, 0}};
+  CanvasObjects<BrushHandle, BrushData> brushes_{BrushData{false, 0xFFFFFF}};
+  CanvasObjects<FontHandle, FontSpec> fonts_{FontSpec{}};
   Colour textColour_ = 0;
   Colour backgroundColour_ = 0xFFFFFF;
   BackgroundMode backgroundMode_ = BackgroundMode::Opaque;

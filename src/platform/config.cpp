@@ -63,6 +63,9 @@ class FileConfig : public Config {
     config_ = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, wxString(path), wxEmptyString,
                                              wxCONFIG_USE_LOCAL_FILE);
     config_->SetExpandEnvVars(false);
+    // Written only when the game says so: failures are not reported, and a file that
+    // cannot be written must not bring up the toolkit's error window on the way out.
+    config_->DisableAutoSave();
   }
 
   std::wstring GetString(const std::wstring& section, const std::wstring& entry,

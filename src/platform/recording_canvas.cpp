@@ -2,90 +2,51 @@
 
 namespace brelio {
 
-RecordingCanvas::RecordingCanvas(Size size) : size_(size) {
-  pens_[1] = PenInfo{1, 0};
-  brushes_[1] = BrushInfo{false, 0xFFFFFF};
-  fonts_[1] = FontSpec{};
-}
+RecordingCanvas::RecordingCanvas(Size size) : size_(size) {}
 
-PenHandle RecordingCanvas::CreatePen(int width, Colour colour) {
-  auto h = nextHandle_++;
-  pens_[h] = PenInfo{width, colour};
-  return PenHandle{h};
-}
+PenHandle RecordingCanvas::CreatePen(int width, Colour colour) { return pens_.Add({width, colour}); }
+BrushHandle RecordingCanvas::CreateBrush(Colour colour) { return brushes_.Add({false, colour}); }
+BrushHandle RecordingCanvas::CreateHollowBrush() { return brushes_.Add({true, 0}); }
+FontHandle RecordingCanvas::CreateFont(const FontSpec& spec) { return fonts_.Add(spec); }
 
-BrushHandle RecordingCanvas::CreateBrush(Colour colour) {
-  auto h = nextHandle_++;
-  brushes_[h] = BrushInfo{false, colour};
-  return BrushHandle{h};
+namespace {
+template <typename Handle>
+std::string NameOf(const char* kind, Handle handle) {
+  return std::string(kind) + " " + std::to_string(static_cast<std::uint32_t>(handle));
 }
-
-BrushHandle RecordingCanvas::CreateHollowBrush() {
-  auto h = nextHandle_++;
-  brushes_[h] = BrushInfo{true, 0};
-  return BrushHandle{h};
-}
-
-FontHandle RecordingCanvas::CreateFont(const FontSpec& spec) {
-  auto h = nextHandle_++;
-  fonts_[h] = spec;
-  return FontHandle{h};
-}
+}  // namespace
 
 PenHandle RecordingCanvas::SelectPen(PenHandle pen) {
-  if (!pens_.count(static_cast<std::uint32_t>(pen))) {
-    errors_.push_back("select of unknown pen " + std::to_string(static_cast<std::uint32_t>(pen)));
-    return PenHandle::None;
-  }
-  auto previous = pen_;
-  pen_ = pen;
-  return previous;
+  if (!pens_.Knows(pen)) errors_.push_back("select of unknown " + NameOf("pen", pen));
+  return pens_.Select(pen);
 }
 
 BrushHandle RecordingCanvas::SelectBrush(BrushHandle brush) {
-  if (!brushes_.count(static_cast<std::uint32_t>(brush))) {
-    errors_.push_back("select of unknown brush " + std::to_string(static_cast<std::uint32_t>(brush)));
-    return BrushHandle::None;
-  }
-  auto previous = brush_;
-  brush_ = brush;
-  return previous;
+  if (!brushes_.Knows(brush)) errors_.push_back("select of unknown " + NameOf("brush", brush));
+  return brushes_.Select(brush);
 }
 
 FontHandle RecordingCanvas::SelectFont(FontHandle font) {
-  if (!fonts_.count(static_cast<std::uint32_t>(font))) {
-    errors_.push_back("select of unknown font " + std::to_string(static_cast<std::uint32_t>(font)));
-    return FontHandle::None;
-  }
-  auto previous = font_;
-  font_ = font;
-  return previous;
+  if (!fonts_.Knows(font)) errors_.push_back("select of unknown " + NameOf("font", font));
+  return fonts_.Select(font);
+}
+
+void RecordingCanvas::Check(DeleteOutcome outcome, const char* kind, std::uint32_t handle) {
+  if (outcome == DeleteOutcome::Unknown) errors_.push_back("delete of unknown " + NameOf(kind, handle));
+  if (outcome == DeleteOutcome::Selected) errors_.push_back("delete of selected " + NameOf(kind, handle));
 }
 
 void RecordingCanvas::DeletePen(PenHandle pen) {
-  auto h = static_cast<std::uint32_t>(pen);
-  if (h == 1 || !pens_.count(h)) errors_.push_back("delete of unknown pen " + std::to_string(h));
-  else if (pen == pen_) errors_.push_back("delete of selected pen " + std::to_string(h));
-  else pens_.erase(h);
+  Check(pens_.Delete(pen), "pen", static_cast<std::uint32_t>(pen));
 }
-
 void RecordingCanvas::DeleteBrush(BrushHandle brush) {
-  auto h = static_cast<std::uint32_t>(brush);
-  if (h == 1 || !brushes_.count(h)) errors_.push_back("delete of unknown brush " + std::to_string(h));
-  else if (brush == brush_) errors_.push_back("delete of selected brush " + std::to_string(h));
-  else brushes_.erase(h);
+  Check(brushes_.Delete(brush), "brush", static_cast<std::uint32_t>(brush));
 }
-
 void RecordingCanvas::DeleteFont(FontHandle font) {
-  auto h = static_cast<std::uint32_t>(font);
-  if (h == 1 || !fonts_.count(h)) errors_.push_back("delete of unknown font " + std::to_string(h));
-  else if (font == font_) errors_.push_back("delete of selected font " + std::to_string(h));
-  else fonts_.erase(h);
+  Check(fonts_.Delete(font), "font", static_cast<std::uint32_t>(font));
 }
 
-int RecordingCanvas::LiveObjects() const {
-  return static_cast<int>(pens_.size() + brushes_.size() + fonts_.size()) - 3;
-}
+int RecordingCanvas::LiveObjects() const { return pens_.Live() + brushes_.Live() + fonts_.Live(); }
 
 void RecordingCanvas::BeginPath() {
   if (inPath_) FinishPath(Finish::Discarded);
@@ -107,8 +68,8 @@ void RecordingCanvas::FinishPath(Finish finish) {
   if (openPathFirstFigure_ >= 0) {
     for (auto i = static_cast<std::size_t>(openPathFirstFigure_); i < figures_.size(); ++i) {
       figures_[i].finish = finish;
-      figures_[i].pen = CurrentPen();
-      figures_[i].brush = CurrentBrush();
+      figures_[i].pen = pens_.Selected();
+      figures_[i].brush = brushes_.Selected();
     }
   }
   inPath_ = false;
@@ -119,14 +80,11 @@ void RecordingCanvas::FinishPath(Finish finish) {
 void RecordingCanvas::StrokePath() { FinishPath(Finish::Stroke); }
 void RecordingCanvas::StrokeAndFillPath() { FinishPath(Finish::StrokeAndFill); }
 
-PenInfo RecordingCanvas::CurrentPen() const { return pens_.at(static_cast<std::uint32_t>(pen_)); }
-BrushInfo RecordingCanvas::CurrentBrush() const { return brushes_.at(static_cast<std::uint32_t>(brush_)); }
-FontSpec RecordingCanvas::CurrentFont() const { return fonts_.at(static_cast<std::uint32_t>(font_)); }
 
 void RecordingCanvas::Record(RecordedFigure figure) {
-  figure.pen = CurrentPen();
-  figure.brush = CurrentBrush();
-  figure.font = CurrentFont();
+  figure.pen = pens_.Selected();
+  figure.brush = brushes_.Selected();
+  figure.font = fonts_.Selected();
   figure.inPath = inPath_ && !pathEnded_;
   if (inPath_ && pathEnded_) errors_.push_back("figure drawn after EndPath");
   figure.finish = figure.inPath ? Finish::Discarded : Finish::Immediate;
@@ -168,7 +126,7 @@ void RecordingCanvas::FillRect(const Rect& rect, Colour colour) {
 }
 
 Size RecordingCanvas::MeasureText(const std::wstring& text) {
-  auto h = CurrentFont().height;
+  auto h = fonts_.Selected().height;
   return {h * static_cast<int>(text.size()), h};
 }
 

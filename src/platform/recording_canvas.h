@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/canvas_objects.h"
 
 namespace brelio {
 
@@ -104,13 +105,13 @@ class RecordingCanvas : public Canvas {
   std::vector<RecordedFigure> DrawnFigures() const;
   int PathCount() const { return pathCount_; }
   bool InPath() const { return inPath_; }
-  PenHandle SelectedPen() const { return pen_; }
-  BrushHandle SelectedBrush() const { return brush_; }
-  FontHandle SelectedFont() const { return font_; }
+  PenHandle SelectedPen() const { return pens_.SelectedHandle(); }
+  BrushHandle SelectedBrush() const { return brushes_.SelectedHandle(); }
+  FontHandle SelectedFont() const { return fonts_.SelectedHandle(); }
   // The surface's own objects, selected before anything is drawn.
-  PenHandle StockPen() const { return PenHandle{1}; }
-  BrushHandle StockBrush() const { return BrushHandle{1}; }
-  FontHandle StockFont() const { return FontHandle{1}; }
+  PenHandle StockPen() const { return pens_.Stock(); }
+  BrushHandle StockBrush() const { return brushes_.Stock(); }
+  FontHandle StockFont() const { return fonts_.Stock(); }
   // Objects created and not yet deleted.
   int LiveObjects() const;
   // Every mistake in object handling: selecting or deleting an unknown object,
@@ -121,18 +122,12 @@ class RecordingCanvas : public Canvas {
  private:
   void Record(RecordedFigure figure);
   void FinishPath(Finish finish);
-  PenInfo CurrentPen() const;
-  BrushInfo CurrentBrush() const;
-  FontSpec CurrentFont() const;
+  void Check(DeleteOutcome outcome, const char* kind, std::uint32_t handle);
 
   Size size_;
-  std::uint32_t nextHandle_ = 2;
-  std::map<std::uint32_t, PenInfo> pens_;
-  std::map<std::uint32_t, BrushInfo> brushes_;
-  std::map<std::uint32_t, FontSpec> fonts_;
-  PenHandle pen_{1};
-  BrushHandle brush_{1};
-  FontHandle font_{1};
+  CanvasObjects<PenHandle, PenInfo> pens_{PenInfo{1, 0}};
+  CanvasObjects<BrushHandle, BrushInfo> brushes_{BrushInfo{false, 0xFFFFFF}};
+  CanvasObjects<FontHandle, FontSpec> fonts_{FontSpec{}};
   Colour textColour_ = 0;
   Colour backgroundColour_ = 0xFFFFFF;
   BackgroundMode backgroundMode_ = BackgroundMode::Opaque;

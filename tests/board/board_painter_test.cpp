@@ -115,3 +115,40 @@ TEST(BoardPainter, ErasedCardCoversItsOutline) {
 
 }  // namespace
 }  // namespace brelio
+
+namespace brelio {
+namespace {
+
+TEST(ProgressStrip, EighteenMarksInTwoRowsOfCellsWithSmallerWhiteApples) {
+  Rect box = ProgressStripBox(109, 18);
+  EXPECT_EQ(box, (Rect{5, 5, 332, 69}));
+  EXPECT_EQ(ProgressStripBox(109, 10), (Rect{5, 5, 332, 37}));
+
+  RecordingCanvas canvas;
+  DrawProgressStrip(canvas, box, 18, 13);
+  auto drawn = canvas.DrawnFigures();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].kind, FigureKind::Blit);
+  EXPECT_EQ(drawn[0].rect, (Rect{5, 5, 332, 70}));
+  // Every apple body is the first filled Bezier of a mark: collect them with their colour.
+  std::vector<std::pair<Colour, Point>> bodies;
+  for (const auto& f : drawn[0].sourceFigures) {
+    if (f.kind == FigureKind::PolyBezier && f.finish == Finish::StrokeAndFill && f.points.size() == 25) {
+      bodies.push_back({f.brush.colour, f.points[0]});
+    }
+  }
+  ASSERT_EQ(bodies.size(), 18u);
+  const Colour red = 0x0000FF, yellow = 0x00FFFF, white = 0xFFFFFF;
+  for (int i = 0; i < 18; ++i) {
+    Colour expected = i >= 13 ? white : (i % 10 <= 4 ? red : yellow);
+    EXPECT_EQ(bodies[static_cast<std::size_t>(i)].first, expected) << i;
+  }
+  // The eleventh mark starts the second row, 32 pixels lower, back at the left.
+  EXPECT_EQ(bodies[10].second.x, bodies[0].second.x);
+  EXPECT_EQ(bodies[10].second.y, bodies[0].second.y + 32);
+  EXPECT_EQ(bodies[1].second.x, bodies[0].second.x + 32);
+  EXPECT_EQ(canvas.LiveObjects(), 0);
+}
+
+}  // namespace
+}  // namespace brelio

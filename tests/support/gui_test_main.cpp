@@ -12,8 +12,7 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   wxApp::SetInstance(new brelio::CBrelioApp());
   if (!wxEntryStart(argc, argv)) return 2;
-  // wx's own error messages go to stderr: a message box would wait for a click that never
-  // comes, in whichever test next lets the event loop idle.
+  // A logged error must fail loudly on stderr, never wait in a window for a click.
   delete wxLog::SetActiveTarget(new wxLogStderr());
   int result = RUN_ALL_TESTS();
   wxTheApp->OnExit();

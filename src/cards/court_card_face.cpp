@@ -1,0 +1,85 @@
+#include "cards/court_card_face.h"
+
+namespace brelio {
+
+namespace {
+
+void DrawShape(Canvas& canvas, const CardShape& shape, int cx, int cy, double scale) {
+  const int count = static_cast<int>(shape.points.size());
+  const DesignBox& box = shape.box;
+  switch (shape.kind) {
+    case ShapeKind::Bezier:
+      ScaledPolyBezier(canvas, shape.points.data(), count, cx, cy, shape.filled, MirrorCode::None, shape.dx,
+                       shape.dy, scale);
+      break;
+    case ShapeKind::Poly:
+      ScaledPolyline(canvas, shape.points.data(), count, cx, cy, shape.filled, MirrorCode::None, shape.dx,
+                     shape.dy, scale);
+      break;
+    case ShapeKind::Rect:
+      ScaledRectangle(canvas, cx, cy, shape.filled, MirrorCode::None, shape.dx, shape.dy, box.left, box.top,
+                      box.right, box.bottom, scale);
+      break;
+    case ShapeKind::RoundRect:
+      ScaledRoundRect(canvas, cx, cy, MirrorCode::None, shape.dx, shape.dy, box.left, box.top, box.right,
+                      box.bottom, scale);
+      break;
+    case ShapeKind::Ellipse:
+      ScaledEllipse(canvas, box, cx, cy, shape.dx, shape.dy, scale);
+      break;
+  }
+}
+
+// Rounded rectangles and ellipses are always filled, whatever the entry says.
+bool IsFilled(const CardShape& shape) {
+  return shape.filled == Fill::Filled || shape.kind == ShapeKind::RoundRect || shape.kind == ShapeKind::Ellipse;
+}
+
+}  // namespace
+
+double CourtCardScale(const Rect& target) {
+  const double byWidth = static_cast<double>(target.right - target.left) / CardDesignWidth;
+  const double byHeight = static_cast<double>(target.bottom - target.top) / CardDesignHeight;
+  return byHeight < byWidth ? byHeight : byWidth;
+}
+
+void DrawCourtCardFace(Canvas& canvas, const Rect& target, std::span<const CardShape> shapes) {
+  if (target.IsEmpty()) return;
+
+  const PenHandle basePen = canvas.CreatePen(1, card_colour::kBlack);
+  const PenHandle keptPen = canvas.SelectPen(basePen);
+  const BrushHandle baseBrush = canvas.CreateBrush(card_colour::kBlack);
+  const BrushHandle keptBrush = canvas.SelectBrush(baseBrush);
+
+  const int cx = (target.left + target.right) / 2;
+  const int cy = (target.top + target.bottom) / 2;
+  const double scale = CourtCardScale(target);
+
+  for (const CardShape& shape : shapes) {
+    const PenHandle pen = canvas.CreatePen(ScaledLength(scale, shape.penWidth), shape.penColor);
+    const PenHandle previousPen = canvas.SelectPen(pen);
+    const bool filled = IsFilled(shape);
+    BrushHandle brush = BrushHandle::None;
+    BrushHandle previousBrush = BrushHandle::None;
+    if (filled) {
+      brush = canvas.CreateBrush(shape.brushColor);
+      previousBrush = canvas.SelectBrush(brush);
+    }
+
+    DrawShape(canvas, shape, cx, cy, scale);
+
+    canvas.SelectPen(previousPen);
+    canvas.DeletePen(pen);
+    if (filled) {
+      canvas.SelectBrush(previousBrush);
+      canvas.DeleteBrush(brush);
+    }
+  }
+
+  canvas.SelectPen(keptPen);
+  canvas.DeletePen(basePen);
+  canvas.SelectBrush(keptBrush);
+  canvas.DeleteBrush(baseBrush);
+}
+
+}  // namespace brelio

@@ -1,0 +1,122 @@
+#pragma once
+
+// The ranking dialog: the five places of one question set. In entry mode the player
+// names the new record, which then climbs into its place, the name list is saved and
+// the board greets the player aloud. In view mode it only shows the set, with a
+// password-guarded deletion of its records.
+
+#include <wx/dialog.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app_state.h"
+#include "dialogs/player_names.h"
+#include "dialogs/ranking_climb.h"
+#include "frame/game_request.h"
+#include "frame/ranking_table.h"
+#include "platform/clock.h"
+#include "platform/config.h"
+#include "platform/message_box.h"
+#include "platform/timers.h"
+
+class wxButton;
+class wxComboBox;
+class wxStaticBox;
+class wxSizerItem;
+class wxStaticText;
+
+namespace brelio {
+
+// What the ranking dialog works with.
+struct RankingDialogServices {
+  GameRequestTarget& speaker;  // the board: reads the greeting aloud
+  AppState& app;               // the script; RankingChanged
+  RankingTable& table;
+  const Config& settings;      // the deletion password
+  const Clock& clock;          // the new record's date
+  MessageBoxes& boxes;         // the name list's messages
+  std::wstring usernamesPath = UsernamesFilePath();
+  // Null: the dialog's own wx timer. Tests pass fakes and call OnTimer.
+  Timers* timers = nullptr;
+  // Asks for the password and the confirmation; null: the password dialog.
+  std::function<bool(wxWindow* owner)> confirmDeletion;
+};
+
+class CRanking : public wxDialog {
+ public:
+  static constexpr int kTimerId = 1;
+
+  // `board` is the window the entry dialog is centred over. `newScore` is used in entry mode only.
+  CRanking(wxWindow* board, RankingDialogServices services, int group, int set, bool entryMode, int newScore);
+  ~CRanking() override;
+
+  // Whether the table or the file must be saved: starts as RankingChanged.
+  bool Changed() const;
+
+  void OnBnClickedOk();
+  void OnBnClickedDelete();
+  void OnTimer(int id);
+  // Esc, the close box, Cancel.
+  void OnCancel();
+  // Any end of the dialog finishes a climb still under way, so the set stays in order.
+  void EndModal(int result) override;
+
+  const RankingClimb& Climb() const { return climb_; }
+  const Usernames& Names() const { return names_; }
+  wxStaticText* Line(int index) const { return m_stLines[index]; }  // 0 title, 1..5 places
+  wxStaticText* EntryInfo() const { return m_stEntryInfo; }
+  wxComboBox* NameBox() const { return m_cbName; }
+  wxButton* OkButton() const { return m_btnOk; }
+  wxButton* CancelButton() const { return m_btnCancel; }
+  wxButton* DeleteButton() const { return m_btnDelete; }
+  wxStaticBox* EntryBox() const { return m_stEntryBox; }
+
+ private:
+  void BuildControls();
+  void ShowRankingTitle();
+  void ShowRankingLines();
+  void InitEntryMode();
+  void InitViewMode();
+  void FinishClimb();
+  void PlaceOkButton();
+  int OkGap() const;
+  void StopTimer();
+  void EndWith(int result);
+  RankPlaces& Places() { return services_.table[m_nRankGroup][m_nRankSet]; }
+
+  RankingDialogServices services_;
+  std::unique_ptr<Timers> ownTimers_;
+  Timers* timers_;
+  int m_nRankGroup;
+  int m_nRankSet;
+  int m_bEntryMode;
+  int m_nNewScore;
+  int m_bChanged;
+  int m_bTimerOn = 0;
+  std::wstring m_szDate;
+  Usernames names_;
+  RankingClimb climb_;
+  wxFont m_font;
+
+  std::array<wxStaticText*, 6> m_stLines{};
+  wxButton* m_btnOk = nullptr;
+  wxButton* m_btnCancel = nullptr;
+  wxComboBox* m_cbName = nullptr;
+  wxStaticBox* m_stEntryBox = nullptr;
+  wxStaticText* m_stEntryInfo = nullptr;
+  wxButton* m_btnDelete = nullptr;
+  wxSizerItem* entryItem_ = nullptr;
+  wxSizerItem* buttonItem_ = nullptr;
+};
+
+// Runs the ranking dialog modally over `board` for `group` and `set` (nothing in a group
+// without a ranking), then records in `app.RankingChanged` whether the ranking changed.
+// Entry mode enters `newScore` for the player; view mode (the ranking command) only shows
+// the set and offers its deletion.
+void ShowRankingDialog(wxWindow* board, GameRequestTarget& speaker, AppState& app, const Config& settings, int group,
+                       int set, bool entryMode, int newScore);
+
+}  // namespace brelio

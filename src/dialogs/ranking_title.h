@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "app/app_state.h"
+
+namespace brelio {
+
+// The ranking dialog's title line: the group's menu-bar caption, " : ", and the set's
+// caption from its first line feed on (line feeds kept), in the current script.
+std::wstring RankingTitleLine(const AppState& app, int group, int set);
+
+// A text for a one-line label: every line feed becomes a blank.
+std::wstring OnOneLine(std::wstring text);
+
+}  // namespace brelio

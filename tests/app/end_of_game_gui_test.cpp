@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/stattext.h>
+
+#include "dialogs/points_dialog.h"
+#include "dialogs/ranking_dialog.h"
+#include "frame/command_ids.h"
+#include "frame/ranking_table.h"
+#include "platform/cairo_canvas.h"
+#include "support/dialog_snapshot.h"
+#include "support/game_with_watched_sound.h"
+
+namespace brelio {
+namespace {
+
+using testing::RunningGame;
+
+class EndOfGame : public testing::GameWithWatchedSound {};
+
+void Press(wxButton* button) {
+  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+}
+
+TEST_F(EndOfGame, AWholeGameEntersTheRankingUnderANewNameAndKeepsItAfterARestart) {
+  SendMenuCommand(Frame(), 32783);  // six-choice quiz, question file 1, set 0
+  RunningGame::Pump();
+  for (int round = 0; round < 2; ++round) testing::PlayRound(Board());
+  ASSERT_EQ(Cards().m_nRound, 2);
+  ASSERT_EQ(Cards().m_nMatched, 12);
+
+  // The last round ends the game: the points dialog counts up to 100, says the score
+  // enters the ranking (a court card is drawn over the board), then the ranking dialog
+  // takes the name and moves the record into place.
+  bool pointsSeen = false, rankingSeen = false, climbed = false;
+  int pointsShown = -1;
+  testing::Poller player(60, [&] {
+    if (auto* points = testing::FindOpenDialog<CMyPoints>()) {
+      if (!points->Counter().Finished() || !points->OkButton()->IsShown()) return false;
+      pointsSeen = true;
+      pointsShown = points->Counter().Shown();
+      testing::SnapshotIfAsked(*points, "points_dialog");
+      testing::SnapshotIfAsked(Frame(), "court_card_over_the_board");
+      Press(points->OkButton());
+      return false;
+    }
+    if (auto* ranking = testing::FindOpenDialog<CRanking>()) {
+      if (!rankingSeen) {
+        rankingSeen = true;
+        testing::SnapshotIfAsked(*ranking, "ranking_entry");
+        ranking->NameBox()->SetValue(L"テスト 太郎");
+        Press(ranking->OkButton());
+        return false;
+      }
+      if (!ranking->OkButton()->IsShown()) return false;  // still climbing
+      climbed = true;
+      testing::SnapshotIfAsked(*ranking, "ranking_entered");
+      Press(ranking->OkButton());
+      return true;
+    }
+    return false;
+  });
+  testing::PlayRound(Board());
+
+  EXPECT_TRUE(pointsSeen);
+  EXPECT_EQ(pointsShown, 100);
+  EXPECT_TRUE(rankingSeen);
+  EXPECT_TRUE(climbed);
+  const RankRecord& best = SharedRankingTable()[0][0][0];
+  EXPECT_EQ(best.score, 100);
+  EXPECT_EQ(best.nameAndDate.rfind(L"テスト 太郎 ", 0), 0u);
+  EXPECT_EQ(SharedAppState().RankingChanged, 1);
+  // The greeting was asked for, and the same set starts again.
+  EXPECT_EQ(Cards().m_nPhase, kPhasePlaying);
+  EXPECT_EQ(Cards().m_nScore, 10);
+  EXPECT_EQ(Cards().m_nMatched, 0);
+
+  game->Restart();
+  ASSERT_NE(game->frame, nullptr);
+  EXPECT_EQ(SharedRankingTable()[0][0][0], best);
+  SendMenuCommand(Frame(), 32783);
+  RunningGame::Pump();
+
+  std::wstring firstLine;
+  testing::Poller viewer(60, [&] {
+    auto* ranking = testing::FindOpenDialog<CRanking>();
+    if (ranking == nullptr) return false;
+    testing::LetTheDisplayCatchUp();
+    firstLine = ranking->Line(1)->GetLabel().ToStdWstring();
+    testing::SnapshotIfAsked(*ranking, "ranking_view");
+    Press(ranking->OkButton());
+    return true;
+  });
+  wxCommandEvent view(wxEVT_MENU, ToWxId(ID_RANKING));
+  Frame().ProcessWindowEvent(view);
+  EXPECT_NE(firstLine.find(L"100点  テスト 太郎"), std::wstring::npos) << firstLine;
+}
+
+TEST_F(EndOfGame, CourtCardRequestDrawsOverTheBoardUntilTheNextRedraw) {
+  Board().RedrawBoard();
+  auto& buffer = static_cast<CairoCanvas&>(Board().BackBuffer());
+  Size size = buffer.GetSize();
+  auto differences = [&](CairoCanvas& other) {
+    int count = 0;
+    for (int y = 0; y < size.height; y += 7) {
+      for (int x = 0; x < size.width; x += 7) count += buffer.PixelAt(x, y) != other.PixelAt(x, y) ? 1 : 0;
+    }
+    return count;
+  };
+  CairoCanvas plain(size);
+  plain.Blit({0, 0, size.width, size.height}, buffer, {0, 0});
+
+  EXPECT_EQ(Frame().OnGameRequest(REQ_COURT_CARD, 0), 0);
+  EXPECT_GT(differences(plain), 1000);
+  testing::SnapshotIfAsked(Frame(), "court_card_request");
+  Board().RedrawBoard();
+  EXPECT_EQ(differences(plain), 0);
+}
+
+}  // namespace
+}  // namespace brelio

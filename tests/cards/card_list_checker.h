@@ -1,0 +1,64 @@
+#pragma once
+
+// Checks a court card's drawing list against what its description fixes: point
+// counts the primitives accept, the card's totals, the half-turn copies of the lower
+// half, and the extents of shapes and groups. Every card's test uses it.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cards/card_shape.h"
+
+namespace brelio::testing {
+
+enum class PointOrder { Same, Reversed };
+
+// Entry `copy` is the half turn of entry `source` about sums / 2: every absolute
+// point (x, y) of the source lands at (sums.x - x, sums.y - y).
+struct TurnedPair {
+  int copy = 0;
+  int source = 0;
+  Point sums;
+  PointOrder order = PointOrder::Same;
+  // Points of the copy (counted from 0) that may lie away from the turned point, and
+  // how far at most (in either coordinate).
+  std::vector<int> movedPoints = {};
+  int movedLimit = 0;
+};
+
+struct CardTotals {
+  int shapes = 0;
+  int bezier = 0;
+  int bezierPoints = 0;
+  int poly = 0;
+  int polyPoints = 0;
+  int rect = 0;
+  int roundRect = 0;
+  int ellipse = 0;
+  int filled = 0;
+};
+
+// The absolute points (or boxes) of entries first..last together lie inside `box`.
+struct Extent {
+  int first = 0;
+  int last = 0;
+  DesignBox box;
+};
+
+struct CardListRules {
+  CardTotals totals;
+  std::vector<TurnedPair> pairs;
+  // Entries that have no partner in the other half.
+  std::vector<int> singles;
+  std::vector<Extent> extents;
+};
+
+// Pairs of consecutive runs: entries copyFirst.. are the copies of sourceFirst.., all
+// about the same point and in the same order.
+std::vector<TurnedPair> TurnedRun(int copyFirst, int sourceFirst, int count, Point sums);
+
+// Every rule the list breaks, one line each; empty when the list is sound.
+std::vector<std::string> CheckCardList(std::span<const CardShape> list, const CardListRules& rules);
+
+}  // namespace brelio::testing

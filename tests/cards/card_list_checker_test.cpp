@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cards/card_authoring.h"
+#include "cards/card_list_checker.h"
+
+namespace brelio {
+namespace {
+
+using namespace card_authoring;
+using namespace card_colour;
+using testing::CardListRules;
+using testing::PointOrder;
+
+constexpr auto kCard = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
+constexpr auto kStroke = BezierStroke(80, kRed, {-100, -200}, {{0, 0}, {10, 20}, {30, 40}, {50, 60}});
+// Turned about (0.5, 1.5), listed the other way round, one point bent by 5.
+constexpr auto kLowerStroke = WithPointMoved(Reversed(Turned(kStroke, {1, 3})), 1, {5, 0});
+constexpr auto kDot = EllipseShape(30, kBlack, kYellow, {0, -300}, {-10, -10, 10, 10});
+constexpr CardShape kGood[] = {Entry(kCard), Entry(kStroke), Entry(kLowerStroke), Entry(kDot),
+                               Entry(TurnedCopy<kDot, 0, 0>)};
+
+CardListRules GoodRules() {
+  return {.totals = {.shapes = 5, .bezier = 2, .bezierPoints = 8, .rect = 1, .ellipse = 2, .filled = 3},
+          .pairs = {{2, 1, {1, 3}, PointOrder::Reversed, {1}, 5}, {4, 3, {0, 0}}},
+          .singles = {0},
+          .extents = {{1, 1, {-100, -200, -50, -140}}, {3, 3, {-10, -310, 10, -290}}}};
+}
+
+bool Mentions(const std::vector<std::string>& faults, const std::string& text) {
+  return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(text) != f.npos; });
+}
+
+TEST(CardListChecker, AcceptsASoundListAndReportsEveryBrokenRule) {
+  EXPECT_TRUE(testing::CheckCardList(kGood, GoodRules()).empty());
+
+  constexpr auto kBentCopy = WithPointMoved(kLowerStroke, 2, {1, 0});
+  constexpr auto kFivePoints = BezierStroke(80, kRed, {0, 0}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}});
+  CardShape broken[] = {Entry(kCard), Entry(kStroke), Entry(kBentCopy), Entry(kDot), Entry(TurnedCopy<kDot, 2, 0>),
+                        Entry(kFivePoints)};
+  broken[5].points = broken[5].points.first(3);
+  CardListRules rules = GoodRules();
+  rules.extents.push_back({5, 5, {0, 0, 1, 1}});
+  const auto faults = testing::CheckCardList(broken, rules);
+  EXPECT_TRUE(Mentions(faults, "entry 5: a Bezier of 3 points")) << faults.size();
+  EXPECT_TRUE(Mentions(faults, "shapes: 6 where 5"));
+  EXPECT_TRUE(Mentions(faults, "entry 2: copy of 1: point 2"));
+  EXPECT_TRUE(Mentions(faults, "entry 4: copy of 3: box"));
+  EXPECT_TRUE(Mentions(faults, "entry 5: belongs to 0"));
+  EXPECT_TRUE(Mentions(faults, "entries 5..5 reach"));
+}
+
+}  // namespace
+}  // namespace brelio
