@@ -119,12 +119,7 @@ void CMainFrame::BuildStatusBar() {
 }
 
 void CMainFrame::OnSize(wxSizeEvent& event) {
-  if (!IsMaximized() && !IsIconized() && IsShown()) {
-    Rect area = WorkArea();
-    wxRect rect = GetRect();
-    normalRect_ = {rect.x - area.left, rect.y - area.top, rect.x - area.left + rect.width,
-                   rect.y - area.top + rect.height};
-  }
+  RememberNormalRect();
   // The tile board is laid out again here once the tile game stands.
   event.Skip();
 }
