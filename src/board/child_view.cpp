@@ -78,6 +78,12 @@ bool CChildView::Create(wxWindow* parent) {
   Bind(wxEVT_MOTION, &CChildView::OnMouseMove, this);
   Bind(wxEVT_MENU, &CChildView::OnRanking, this, ToWxId(ID_RANKING));
   Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateRanking, this, ToWxId(ID_RANKING));
+  Bind(wxEVT_MENU, &CChildView::OnAppleMenu, this, ToWxId(ID_APPLE_MENU));
+  Bind(wxEVT_MENU, &CChildView::OnModeMenu, this, ToWxId(ID_MODE_MENU));
+  for (int hint : {ID_HINT_ALWAYS, ID_HINT_ALL, ID_HINT_ONE_BY_ONE}) {
+    Bind(wxEVT_MENU, &CChildView::OnHint, this, ToWxId(hint));
+    Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateHint, this, ToWxId(hint));
+  }
   return true;
 }
 
@@ -262,6 +268,16 @@ void CChildView::OnRanking(wxCommandEvent&) {
   }
   ShowRankingDialog(this, *this, app_, settings_, frame_.m_nGroup, frame_.CurrentSet(), false, 0);
 }
+
+// The on-board menu and the hints are built in the board once they stand; until then
+// their tool-bar buttons do nothing, and the hint buttons are greyed out.
+void CChildView::OnAppleMenu(wxCommandEvent&) {}
+
+void CChildView::OnModeMenu(wxCommandEvent&) {}
+
+void CChildView::OnHint(wxCommandEvent&) {}
+
+void CChildView::OnUpdateHint(wxUpdateUIEvent& event) { event.Enable(false); }
 
 void CChildView::OnUpdateRanking(wxUpdateUIEvent& event) { event.Enable(HasRanking(frame_.m_nGroup)); }
 

@@ -87,6 +87,10 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   void OnMouseMove(wxMouseEvent& event);
   void OnTimer(int id);
   void OnRanking(wxCommandEvent& event);
+  void OnAppleMenu(wxCommandEvent& event);
+  void OnModeMenu(wxCommandEvent& event);
+  void OnHint(wxCommandEvent& event);
+  void OnUpdateHint(wxUpdateUIEvent& event);
   void OnUpdateRanking(wxUpdateUIEvent& event);
 
   AppState& app_;
