@@ -1,7 +1,6 @@
 #include "app/brelio_app.h"
 
 #include <gtk/gtk.h>
-#include <wx/image.h>
 
 #include "frame/main_frame.h"
 #include "platform/data_paths.h"
@@ -26,7 +25,6 @@ bool CBrelioApp::OnInit() {
 bool CBrelioApp::InitInstance() {
   // The desktop's controls: menu items show their pictures (the check marks are pictures).
   g_object_set(gtk_settings_get_default(), "gtk-menu-images", TRUE, nullptr);
-  wxInitAllImageHandlers();
   SetAppName("Brelio");
   SetAppDisplayName(L"ぶれりお四字熟語");
   SetAppMessageBoxes(&messageBoxes_);

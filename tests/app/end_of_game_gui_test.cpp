@@ -8,6 +8,7 @@
 #include "frame/command_ids.h"
 #include "frame/ranking_table.h"
 #include "platform/cairo_canvas.h"
+#include "platform/crt_random.h"
 #include "support/dialog_snapshot.h"
 #include "support/game_with_watched_sound.h"
 
@@ -112,6 +113,7 @@ TEST_F(EndOfGame, CourtCardRequestDrawsOverTheBoardUntilTheNextRedraw) {
   CairoCanvas plain(size);
   plain.Blit({0, 0, size.width, size.height}, buffer, {0, 0});
 
+  SharedRandom().Seed(1);  // the draws 41 % 4 and 18467 % 3 pick the King of diamonds
   EXPECT_EQ(Frame().OnGameRequest(REQ_COURT_CARD, 0), 0);
   EXPECT_GT(differences(plain), 1000);
   testing::SnapshotIfAsked(Frame(), "court_card_request");
