@@ -44,18 +44,6 @@ constexpr CardShape kQueenOfApples[] = {
     Entry(TurnedCopy<kQoaLeaf, -2, 8>), Entry(TurnedCopy<kQoaVein, -2, 8>),
 };
 
-// King of apples: about the centre.
-constexpr auto kKoaBody = AppleMarkBody({-2366, -5124});
-constexpr auto kKoaStem = AppleMarkStem({-2602, -5458});
-constexpr auto kKoaLeaf = AppleMarkLeaf({-1830, -5444});
-constexpr auto kKoaVein = AppleMarkVein({-2469, -5472});
-constexpr CardShape kKingOfApples[] = {
-    Entry(kCardWithBorder60),
-    Entry(kKoaBody), Entry(kKoaStem), Entry(kKoaLeaf), Entry(kKoaVein),
-    Entry(TurnedCopy<kKoaBody, 0, 0>), Entry(TurnedCopy<kKoaStem, 0, 0>),
-    Entry(TurnedCopy<kKoaLeaf, 0, 0>), Entry(TurnedCopy<kKoaVein, 0, 0>),
-};
-
 // Jack of diamonds: only the upper mark has the orange line; the lower mark turns
 // about the centre.
 constexpr auto kJodMark = DiamondMark({-1367, -4490});
@@ -81,10 +69,6 @@ constexpr CardShape kJackOfClubs[] = {Entry(kCardWithBorder60), Entry(kJocMark),
 constexpr auto kQocMark = ClubMark({-2273, -4450});
 constexpr CardShape kQueenOfClubs[] = {Entry(kCardWithBorder60), Entry(kQocMark), Entry(TurnedCopy<kQocMark, 14, 0>)};
 
-// King of clubs: about the centre.
-constexpr auto kKocMark = ClubMark({-2281, -4496});
-constexpr CardShape kKingOfClubs[] = {Entry(kCardWithBorder60), Entry(kKocMark), Entry(TurnedCopy<kKocMark, 0, 0>)};
-
 // Jack of spades: about (7, 1.5).
 constexpr auto kJosMark = SpadeMark({-2256, -4493});
 constexpr CardShape kJackOfSpades[] = {Entry(kCardWithBorder60), Entry(kJosMark), Entry(TurnedCopy<kJosMark, 14, 3>)};
@@ -101,12 +85,10 @@ constexpr CardShape kKingOfSpades[] = {Entry(kCardWithBorder60), Entry(kKosMark)
 
 void DrawJackOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfApples); }
 void DrawQueenOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfApples); }
-void DrawKingOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfApples); }
 void DrawJackOfDiamonds(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfDiamonds); }
 void DrawQueenOfDiamonds(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfDiamonds); }
 void DrawJackOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfClubs); }
 void DrawQueenOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfClubs); }
-void DrawKingOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfClubs); }
 void DrawJackOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfSpades); }
 void DrawQueenOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfSpades); }
 void DrawKingOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfSpades); }
