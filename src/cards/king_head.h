@@ -23,8 +23,8 @@ inline constexpr Point kOrnamentUpright[] = {{0, -119}, {0, 119}};
 inline constexpr Point kOrnamentLeft[] = {{-73, -73}, {73, 73}};
 inline constexpr Point kOrnamentRight[] = {{92, -66}, {-92, 66}};
 // An eye, the upper lid and then the lower one; both eyes use it.
-inline constexpr Point kEye[] = {{-160, 12}, {-95, -92}, {85, -100}, {160, -2}, {95, 72}, {-95, 78}, {-160, 12}};
-inline constexpr Point kPupil[] = {{0, -56}, {76, -56}, {76, 56}, {0, 56}, {-76, 56}, {-76, -56}, {0, -56}};
+inline constexpr Point kEye[] = {{-180, 10}, {-105, -125}, {95, -130}, {180, 0}, {100, 95}, {-100, 100}, {-180, 10}};
+inline constexpr Point kPupil[] = {{0, -58}, {78, -58}, {78, 58}, {0, 58}, {-78, 58}, {-78, -58}, {0, -58}};
 // Both eyebrows in one stroke, meeting over the nose.
 inline constexpr Point kEyebrow[] =
     {{-535, 60}, {-415, -75}, {-165, -90}, {-5, 30}, {155, -90}, {415, -75}, {535, 60}};
@@ -33,7 +33,7 @@ inline constexpr Point kNose[] =
      {15, 385}};
 inline constexpr Point kNostril[] = {{20, -55}, {-50, -20}, {-40, 50}, {30, 35}};
 inline constexpr Point kMouth[] = {{-175, -25}, {-75, 20}, {65, 20}, {165, -30}};
-inline constexpr Point kCheekLine[] = {{0, 0}, {-60, 180}};
+inline constexpr Point kCheekLine[] = {{0, 0}, {40, 210}};
 // The lock of hair hanging along the left of the face.
 inline constexpr Point kSideLock[] =
     {{110, -915}, {180, -600}, {206, -200}, {200, 300}, {194, 650}, {150, 829}, {10, 815}, {-140, 800}, {-199, 600},

@@ -47,10 +47,10 @@ constexpr auto kBladeStroke1 = PolyStroke(60, kBlack, {1869, -4776}, {{536, 172}
 constexpr auto kBladeStroke2 = PolyStroke(60, kBlack, {1836, -4690}, {{569, 185}, {-569, -185}});
 constexpr auto kBladeStroke3 = PolyStroke(60, kBlack, {1800, -4583}, {{595, 178}, {-595, -178}});
 constexpr auto kHilt = BezierShape(60, kBlack, kYellow, Fill::Filled, {2540, -4660},
-    {{-228, 54}, {-173, -117}, {-115, -297}, {-62, -480}, {13, -727}, {37, -970}, {182, -988}, {298, -889},
-     {169, -553}, {-5, -13}, {165, 51}, {335, 114}, {508, 169}, {602, 10}, {806, 115}, {730, 353}, {653, 590},
-     {425, 560}, {441, 377}, {268, 323}, {92, 279}, {-85, 234}, {-216, 642}, {-378, 946}, {-815, 987}, {-614, 726},
-     {-335, 385}, {-228, 54}});
+    {{-228, 77}, {-106, -292}, {-22, -675}, {19, -866}, {50, -988}, {325, -925}, {264, -771}, {169, -515},
+     {72, -239}, {-5, 12}, {165, 74}, {335, 136}, {508, 190}, {602, 34}, {806, 137}, {730, 369}, {653, 600},
+     {425, 571}, {441, 392}, {268, 340}, {92, 296}, {-85, 253}, {-216, 650}, {-378, 947}, {-815, 987}, {-614, 733},
+     {-335, 400}, {-228, 77}});
 constexpr auto kFist = BezierShape(60, kMaroon, kWhite, Fill::Filled, {2670, -4400},
     {{-194, 577}, {-262, 411}, {-330, 253}, {-396, 104}, {-476, -15}, {-476, -193}, {-369, -292}, {-301, -372},
      {-281, -491}, {-223, -535}, {-174, -570}, {-106, -565}, {-67, -520}, {-28, -570}, {50, -565}, {88, -496},
@@ -73,21 +73,21 @@ constexpr auto kCuffZigzag3 = PolyStroke(100, kYellow, {2317, -3264},
 
 // --- the head ------------------------------------------------------------------------------------
 constexpr auto kBeard = BezierShape(60, kBlack, kWhite, Fill::Filled, {-620, -2820},
-    {{201, -325}, {489, -376}, {602, -341}, {750, -291}, {898, -242}, {1080, -127}, {1092, -31}, {1104, 65},
-     {976, 217}, {825, 285}, {674, 353}, {414, 374}, {187, 376}, {-40, 378}, {-342, 355}, {-536, 294}, {-730, 234},
-     {-1101, 119}, {-978, 15}, {-855, -88}, {-87, -274}, {201, -325}});
+    {{-710, -190}, {-480, -310}, {-180, -376}, {155, -376}, {520, -376}, {920, -330}, {1104, -140}, {1104, 40},
+     {1000, 220}, {820, 260}, {680, 378}, {370, 378}, {200, 300}, {0, 378}, {-330, 378}, {-480, 260}, {-680, 320},
+     {-1101, 180}, {-1101, -80}, {-1101, -230}, {-880, -200}, {-710, -190}});
 constexpr auto kHair = BezierShape(60, kBlack, kWhite, Fill::Filled, {880, -3720},
     {{-1277, -1109}, {-580, -1144}, {420, -1144}, {880, -809}, {1200, -573}, {1267, -159}, {1240, 234}, {1210, 677},
-     {1200, 1022}, {920, 1143}, {520, 1071}, {20, 1130}, {-490, 1081}, {-550, 333}, {-620, -799}, {-1277, -1109}});
+     {1200, 1022}, {920, 1143}, {520, 1071}, {20, 1130}, {-490, 1081}, {-440, 234}, {-460, -799}, {-1277, -1109}});
 constexpr auto kCrown = king_head::Crown({-722, -5764});
 constexpr auto kNostril = king_head::Nostril({-560, -3650});
 constexpr auto kEyebrow = king_head::Eyebrow({-465, -4500});
-constexpr auto kLeftPupil = king_head::Pupil({-768, -4298});
+constexpr auto kLeftPupil = king_head::Pupil({-755, -4302});
 constexpr auto kMouth = king_head::Mouth({-465, -3320});
 constexpr auto kNose = king_head::Nose({-465, -4000});
-constexpr auto kLeftEye = king_head::Eye({-780, -4290});
-constexpr auto kRightPupil = king_head::Pupil({-138, -4298});
-constexpr auto kRightEye = king_head::Eye({-150, -4290});
+constexpr auto kLeftEye = king_head::Eye({-765, -4290});
+constexpr auto kRightPupil = king_head::Pupil({-155, -4302});
+constexpr auto kRightEye = king_head::Eye({-165, -4290});
 constexpr auto kCrownBand = king_head::CrownBand({-1172, -4848}, 300, kRed);
 constexpr auto kHeadband = king_head::CrownBand({-1172, -4748}, 200, kBlack);
 constexpr auto kHairStrand1 = BezierStroke(60, kBlack, {790, -3690},
@@ -103,8 +103,8 @@ constexpr auto kHairStrand5 = BezierStroke(60, kBlack, {1600, -3150},
     {{-100, -450}, {-50, -283}, {17, -100}, {50, 50}, {83, 200}, {83, 317}, {100, 450}});
 constexpr auto kHairStrand6 = BezierStroke(60, kBlack, {1000, -3000},
     {{-50, -300}, {-33, -200}, {-17, -100}, {0, 0}, {17, 100}, {33, 200}, {50, 300}});
-constexpr auto kLeftCheekLine = king_head::CheekLine({-640, -4140});
-constexpr auto kRightCheekLine = PolyStroke(60, kBlack, {-290, -4140}, {{0, 0}, {60, 180}});
+constexpr auto kLeftCheekLine = king_head::CheekLine({-900, -4000});
+constexpr auto kRightCheekLine = PolyStroke(60, kBlack, {-30, -4000}, {{0, 0}, {-40, 210}});
 constexpr auto kSideLock = king_head::SideLock({-1300, -3800});
 constexpr auto kSideLockLine = BezierStroke(60, kBlack, {-1260, -3810},
     {{0, -750}, {-30, -290}, {-40, 110}, {-60, 460}, {-80, 710}, {-40, 750}, {30, 720}, {80, 690}, {60, 590},
@@ -137,7 +137,7 @@ constexpr auto kCollar = BezierShape(60, kBlack, kRed, Fill::Filled, {-1460, -17
     {{-1169, -573}, {-440, -613}, {560, -662}, {1159, -644}, {1140, -386}, {1040, -188}, {900, -50}, {560, 256},
      {260, 502}, {-40, 660}, {-440, 403}, {-740, 206}, {-940, -40}, {-1090, -238}, {-1169, -386}, {-1169, -573}});
 constexpr auto kOpeningEdge1 = PolyStroke(100, kYellow, {-560, -1468}, {{400, -947}, {-400, 948}});
-constexpr auto kOpeningEdge2 = PolyStroke(100, kYellow, {-45, -1350}, {{435, -970}, {-435, 971}});
+constexpr auto kOpeningEdge2 = PolyStroke(100, kYellow, {-20, -1350}, {{410, -970}, {-409, 971}});
 constexpr auto kCollarHighlight = BezierStroke(100, kWhite, {-1518, -2124},
     {{0, 0}, {247, 104}, {572, 53}, {820, -80}, {890, -36}, {960, 8}, {1031, 53}});
 constexpr auto kSleeveStripe1 = PolyStroke(100, kYellow, {-2833, -2089}, {{459, -300}, {-459, 300}});
@@ -163,7 +163,7 @@ constexpr auto kYellowPieceBar = BezierShape(30, kBlack, kYellow, Fill::Filled, 
 // --- the stole with its hand, and the trimmings beside it ----------------------------------------
 constexpr auto kStole = BezierShape(60, kBlack, kWhite, Fill::Filled, {-1420, -60},
     {{420, 2751}, {410, 1560}, {400, 360}, {380, -320}, {220, -1240}, {-480, -1840}, {-1182, -2390}, {-980, -2580},
-     {-680, -2700}, {-430, -2750}, {1183, -1640}, {980, -340}, {960, 2751}});
+     {-780, -2700}, {-580, -2750}, {1183, -1740}, {980, -340}, {960, 2751}});
 constexpr auto kHand = BezierShape(60, kBlack, kWhite, Fill::Filled, {-1090, -1060},
     {{-716, 111}, {-511, 190}, {-311, 268}, {-62, 288}, {187, 347}, {486, 406}, {605, 357}, {685, 318}, {605, 219},
      {207, 229}, {386, 200}, {665, 249}, {695, 170}, {715, 91}, {486, 82}, {227, 91}, {436, 52}, {705, 91},
@@ -225,10 +225,10 @@ constexpr auto kDot14 = EllipseShape(100, kBlack, kBlack, {-1294, -1820}, {-75, 
 constexpr auto kDot15 = EllipseShape(100, kBlack, kBlack, {-834, -290}, {-75, -75, 75, 75});
 
 // --- more trimmings ------------------------------------------------------------------------------
-constexpr auto kOpeningZigzag1 = PolyStroke(100, kYellow, {110, -1790},
-    {{233, -510}, {-50, -260}, {40, 0}, {-240, 260}, {-150, 512}});
-constexpr auto kOpeningZigzag2 = PolyStroke(100, kYellow, {-180, -1790},
-    {{290, -510}, {-20, -260}, {80, 0}, {-220, 260}, {-297, 512}});
+constexpr auto kOpeningZigzag1 = PolyStroke(100, kYellow, {-130, -1790},
+    {{137, -510}, {352, -254}, {-105, 1}, {110, 257}, {-347, 512}});
+constexpr auto kOpeningZigzag2 = PolyStroke(100, kYellow, {-10, -1790},
+    {{353, -510}, {-104, -254}, {111, 1}, {-346, 257}, {-131, 512}});
 constexpr auto kEdgeTriangle1 = PolyShape(30, kBlack, kRed, Fill::Filled, {-3318, -624},
     {{0, 0}, {185, -185}, {582, 0}, {0, 0}});
 constexpr auto kEdgeTriangle2 = PolyShape(30, kBlack, kRed, Fill::Filled, {-3358, 1876},

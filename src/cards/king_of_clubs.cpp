@@ -41,16 +41,16 @@ constexpr auto kYellowChevron = PolyStroke(100, kYellow, {-100, -2600}, {{-1500,
 constexpr auto kWhiteChevron = PolyStroke(100, kWhite, {-20, -2500}, {{-1530, -230}, {390, 230}, {1520, 60}});
 constexpr auto kInnerEdge = BezierStroke(100, kYellow, {-1420, -1680},
     {{-268, -1020}, {170, -670}, {270, 180}, {220, 1011}});
-constexpr auto kScroll = BezierStroke(100, kWhite, {-680, -2030},
-    {{-20, -120}, {60, -200}, {180, -170}, {160, -70}, {140, 30}, {-20, 40}, {-80, -50}, {-140, -170}, {-20, -330},
-     {160, -320}, {330, -310}, {-320, 330}, {-320, 80}, {-320, -70}, {-190, -90}, {-160, 0}, {-130, 80},
-     {-220, 150}, {-280, 100}, {-330, 50}, {-300, -30}, {-250, -20}});
+constexpr auto kScroll = BezierStroke(100, kWhite, {-700, -2130},
+    {{-140, 0}, {-160, -27}, {-172, -77}, {-200, -80}, {-228, -83}, {-300, -53}, {-310, -20}, {-320, 13},
+     {-312, 98}, {-260, 120}, {-208, 142}, {-67, 150}, {0, 110}, {67, 70}, {90, -85}, {140, -120}, {190, -155},
+     {282, -122}, {300, -100}, {318, -78}, {267, -27}, {250, 10}});
 constexpr auto kMark = suit_marks::ClubMark({-2281, -4496});
 
 // --- trimmings of the robe: the shoulders, the sleeve and its cuff -------------------------------
 constexpr auto kShoulderSeam = BezierStroke(100, kYellow, {-1990, -2730},
     {{-310, -30}, {-110, -50}, {90, -40}, {310, 40}});
-constexpr auto kShoulderChevron = PolyStroke(100, kWhite, {2320, -2530}, {{-340, -120}, {10, 170}, {330, -170}});
+constexpr auto kShoulderChevron = PolyStroke(100, kWhite, {2510, -2600}, {{-180, -120}, {0, 130}, {170, -130}});
 constexpr auto kOuterTrim = BezierStroke(100, kYellow, {1660, -1320},
     {{570, -1520}, {570, -1612}, {-360, 120}, {-580, 1602}});
 constexpr auto kSleeveWave1 = BezierStroke(100, kWhite, {2550, -1680},
@@ -70,8 +70,8 @@ constexpr auto kMiddleTrim = BezierStroke(100, kWhite, {1530, -1300},
 constexpr auto kCuff = BezierShape(30, kBlack, kRed, Fill::Filled, {2110, -190},
     {{-230, -370}, {-110, -430}, {40, -450}, {190, -410}, {220, -110}, {230, 190}, {210, 420}, {70, 450},
      {-80, 440}, {-210, 390}, {-190, 140}, {-210, -110}, {-230, -370}});
-constexpr auto kShoulderCurl = BezierStroke(100, kWhite, {2520, -2290},
-    {{-120, 90}, {30, 140}, {130, -10}, {40, -90}, {-40, -150}, {-140, -90}, {-90, -10}});
+constexpr auto kShoulderCurl = BezierStroke(100, kWhite, {2510, -2170},
+    {{-170, 90}, {-90, -130}, {170, -150}, {140, 20}, {110, 150}, {-40, 110}, {10, 10}});
 constexpr auto kEdgeStrip = PolyShape(30, kBlack, kRed, Fill::Filled, {3110, 2216},
     {{0, 0}, {240, -132}, {240, -2434}, {0, -2434}, {0, 0}});
 
@@ -81,11 +81,10 @@ constexpr auto kBlade = PolyShape(60, kBlack, kWhite, Fill::Filled, {3212, -620}
 constexpr auto kFuller1 = PolyStroke(40, kGrey, {3144, -2673}, {{0, -2011}, {0, 2011}});
 constexpr auto kFuller2 = PolyStroke(40, kGrey, {3058, -2684}, {{0, -2024}, {0, 2024}});
 constexpr auto kHilt = BezierShape(60, kBlack, kYellow, Fill::Filled, {2690, -400},
-    {{658, -320}, {310, -330}, {60, -330}, {-190, -320}, {-440, -360}, {-657, -600}, {-610, -955}, {-510, -900},
-     {-490, -500}, {-240, -200}, {-140, -160}, {10, -160}, {190, -160}, {190, 100}, {190, 400}, {200, 680},
-     {90, 720}, {70, 920}, {210, 950}, {290, 950}, {370, 950}, {430, 930}, {510, 880}, {490, 720}, {370, 680},
-     {380, 400}, {380, 100}, {380, -160}, {510, -160}, {610, -160}, {658, -180}, {658, -220}, {658, -280},
-     {658, -320}});
+    {{658, -320}, {310, -330}, {60, -330}, {-190, -340}, {-440, -380}, {-610, -550}, {-620, -780}, {-657, -920},
+     {-490, -955}, {-430, -840}, {-370, -580}, {-270, -380}, {-90, -200}, {10, -170}, {110, -160}, {190, -160},
+     {190, 100}, {190, 400}, {200, 680}, {90, 720}, {70, 920}, {210, 950}, {290, 950}, {370, 950}, {430, 930},
+     {510, 880}, {490, 720}, {370, 680}, {380, 400}, {380, 100}, {380, -160}, {560, -160}, {658, -200}, {658, -320}});
 constexpr auto kHand = BezierShape(60, kBlack, kWhite, Fill::Filled, {2192, -600},
     {{5, 900}, {58, 540}, {108, 150}, {258, 0}, {408, -100}, {608, -120}, {908, -100}, {1147, -80}, {1147, 140},
      {1088, 170}, {1147, 200}, {1147, 400}, {1098, 420}, {1147, 450}, {1147, 660}, {1088, 680}, {1147, 720},
@@ -191,14 +190,10 @@ constexpr auto kJewel4 = EllipseShape(50, kRed, kRed, {-2233, -599}, {-50, -50, 
 constexpr auto kJewel5 = EllipseShape(50, kRed, kRed, {-2443, -559}, {-50, -50, 50, 50});
 constexpr auto kJewel6 = EllipseShape(50, kRed, kRed, {-1733, -599}, {-50, -50, 50, 50});
 constexpr auto kJewel7 = EllipseShape(50, kRed, kRed, {-1473, -559}, {-50, -50, 50, 50});
-constexpr auto kOrbArc1 = BezierStroke(60, kYellow, {-1980, -140},
-    {{589, -321}, {454, 325}, {-450, 325}, {-585, -321}});
-constexpr auto kOrbArc2 = BezierStroke(60, kYellow, {-1980, -240},
-    {{462, -248}, {356, 248}, {-352, 248}, {-458, -248}});
-constexpr auto kOrbArc3 = BezierStroke(60, kYellow, {-1980, -340},
-    {{335, -175}, {258, 184}, {-254, 184}, {-331, -175}});
-constexpr auto kOrbArc4 = BezierStroke(60, kYellow, {-1980, -430},
-    {{207, -112}, {160, 109}, {-156, 109}, {-203, -112}});
+constexpr auto kOrbArc1 = BezierStroke(60, kYellow, {-1980, -290}, {{-588, -90}, {-470, 98}, {474, 98}, {592, -90}});
+constexpr auto kOrbArc2 = BezierStroke(60, kYellow, {-1980, -130}, {{-508, -80}, {-406, 83}, {410, 83}, {512, -80}});
+constexpr auto kOrbArc3 = BezierStroke(60, kYellow, {-1980, 10}, {{-378, -60}, {-302, 61}, {306, 61}, {382, -60}});
+constexpr auto kOrbArc4 = BezierStroke(60, kYellow, {-1980, 130}, {{-188, -55}, {-150, 55}, {154, 55}, {192, -55}});
 
 // --- the wave along the blade, and the medallion in the middle of the card -----------------------
 constexpr auto kBladeWave = BezierStroke(60, kBlack, {2977, -4744},
@@ -214,8 +209,8 @@ constexpr auto kFlower = PolyStroke(100, kWhite, {6, -4},
 
 // --- the head: its ground with the face, the beard and the side hair, the hair at the right, and the crown ---
 constexpr auto kHeadGround = BezierShape(50, kBlack, kWhite, Fill::Filled, {-750, -3720},
-    {{-350, -1070}, {-430, -920}, {-540, -730}, {-540, -530}, {-540, -180}, {-1203, 70}, {-1203, 470}, {-1203, 770},
-     {-1050, 920}, {-800, 960}, {-500, 1020}, {-50, 1133}, {330, 1133}, {750, 1133}, {1130, 970}, {1170, 770},
+    {{-350, -1070}, {-430, -920}, {-540, -730}, {-540, -530}, {-540, -130}, {-950, -30}, {-950, 220}, {-1203, 270},
+     {-1203, 770}, {-800, 960}, {-500, 1020}, {-50, 1133}, {330, 1133}, {750, 1133}, {1130, 970}, {1170, 770},
      {1210, 420}, {1170, -80}, {1080, -380}, {1000, -780}, {150, -1130}, {-350, -1070}});
 constexpr auto kBeardCurls = BezierStroke(60, kBlack, {-690, -2780},
     {{-965, -167}, {-980, -35}, {-870, -7}, {-693, -98}, {-676, 49}, {-582, 70}, {-386, -35}, {-367, 109},
@@ -228,15 +223,15 @@ constexpr auto kHair = BezierShape(60, kBlack, kWhite, Fill::Filled, {1030, -386
 constexpr auto kCrown = king_head::Crown({-650, -5766});
 constexpr auto kNostril = king_head::Nostril({-488, -3650});
 constexpr auto kEyebrow = king_head::Eyebrow({-393, -4500});
-constexpr auto kLeftPupil = king_head::Pupil({-696, -4298});
+constexpr auto kLeftPupil = king_head::Pupil({-683, -4302});
 constexpr auto kMouth = king_head::Mouth({-393, -3320});
 constexpr auto kNose = king_head::Nose({-393, -4000});
-constexpr auto kLeftEye = king_head::Eye({-708, -4290});
-constexpr auto kRightPupil = king_head::Pupil({-66, -4298});
-constexpr auto kRightEye = king_head::Eye({-78, -4290});
+constexpr auto kLeftEye = king_head::Eye({-693, -4290});
+constexpr auto kRightPupil = king_head::Pupil({-83, -4302});
+constexpr auto kRightEye = king_head::Eye({-93, -4290});
 constexpr auto kCrownBand = king_head::CrownBand({-1100, -4848}, 200, kRed);
 constexpr auto kHeadband = king_head::CrownBand({-1100, -4748}, 200, kBlack);
-constexpr auto kCheekLine = king_head::CheekLine({-568, -4140});
+constexpr auto kCheekLine = king_head::CheekLine({-443, -4220});
 constexpr auto kSideLock = king_head::SideLock({-1228, -3800});
 constexpr auto kBeardCurl = BezierStroke(60, kBlack, {-1170, -2970},
     {{-130, -10}, {-10, -110}, {130, 10}, {20, 110}});
@@ -272,13 +267,13 @@ constexpr auto kMoustacheLeft = BezierStroke(60, kBlack, {-700, -3350},
 constexpr auto kBeardStroke1 = PolyStroke(60, kBlack, {-900, -3060}, {{0, 0}, {80, 200}});
 constexpr auto kBeardStroke2 = PolyStroke(60, kBlack, {60, -3060}, {{0, 0}, {-80, 200}});
 constexpr auto kLowerLip = BezierStroke(60, kBlack, {-390, -3200}, {{-113, -20}, {-53, 15}, {47, 15}, {107, -20}});
-constexpr auto kSideLockTop = BezierShape(60, kBlack, kWhite, Fill::Filled, {-1210, -4600},
-    {{60, -170}, {210, -100}, {200, 80}, {90, 140}, {-10, 200}, {-170, 160}, {-190, 40}, {-210, -80}, {-120, -180},
-     {-30, -190}, {10, -195}, {40, -185}, {60, -170}});
-constexpr auto kEyebrowShading1 = BezierStroke(60, kSilver, {-710, -4440},
-    {{-138, 30}, {-58, -20}, {62, -25}, {142, 30}});
-constexpr auto kEyebrowShading2 = BezierStroke(60, kSilver, {-80, -4440},
-    {{-138, 30}, {-58, -25}, {62, -20}, {142, 30}});
+constexpr auto kSideLockTop = BezierShape(60, kBlack, kWhite, Fill::Filled, {-1210, -4560},
+    {{150, -140}, {210, 0}, {150, 130}, {30, 160}, {-50, 180}, {-90, 120}, {-70, 60}, {-120, 120}, {-220, 80},
+     {-210, -40}, {-190, -140}, {10, -180}, {150, -140}});
+constexpr auto kEyebrowShading1 = BezierStroke(60, kSilver, {-690, -4440},
+    {{-143, 30}, {-63, -20}, {57, -25}, {137, 30}});
+constexpr auto kEyebrowShading2 = BezierStroke(60, kSilver, {-90, -4440},
+    {{-143, 30}, {-63, -25}, {57, -20}, {137, 30}});
 constexpr auto kBeardStroke3 = BezierStroke(60, kBlack, {-400, -2950}, {{7, -200}, {-33, -50}, {37, 70}, {-13, 200}});
 constexpr auto kBeardStroke4 = PolyStroke(60, kBlack, {-1300, -3250}, {{0, 0}, {50, 200}});
 constexpr auto kBeardStroke5 = PolyStroke(60, kBlack, {-600, -2980}, {{0, 0}, {-40, 180}});
