@@ -36,9 +36,10 @@ CardListRules KingOfDiamondsRules() {
   add({{119, 106, kRobeDetails, testing::PointOrder::Same, {1, 2}, 90}});
   add(TurnedRun(129, 120, 2, kCentre));
   add(TurnedRun(131, 123, 6, kCentre));
+  // Collar scallops and lozenges in their order; the last lining turns about the centre.
   add(TurnedRun(160, 137, 17, kCollar));
-  add({{177, 154, kCentre}});
-  add(TurnedRun(178, 155, 5, kCollar));
+  add(TurnedRun(177, 155, 5, kCollar));
+  add({{182, 154, kCentre}});
   add({{187, 101, kCentre}, {188, 186, kCentre}});
   add({{190, 42, kCentre}, {191, 43, kCentre}, {192, 44, kCentre}, {193, 46, kCentre}, {194, 189, kCentre}});
   add({{196, 195, kCentre}, {199, 197, kCentre}, {200, 198, kCentre}});
