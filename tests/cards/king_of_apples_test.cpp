@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "cards/card_list_checker.h"
-#include "cards/card_shape_print.h"
 #include "cards/court_cards.h"
 #include "cards/drawing_counts.h"
+#include "cards/suit_marks.h"
 
 namespace brelio {
 namespace {
@@ -78,22 +79,6 @@ CardListRules KingOfApplesRules() {
       {171, 171, {-3196, 1912, -2896, 1912}},
       {222, 224, {-383, -164, 383, 168}},
   };
-  return rules;
-}
-
-TEST(KingOfApples, ListKeepsItsCountsCopiesAndExtents) {
-  for (const std::string& fault : testing::CheckCardList(KingOfApplesShapes(), KingOfApplesRules())) {
-    ADD_FAILURE() << fault;
-  }
-}
-
-struct GivenPoints {
-  int index;
-  Point offset;
-  std::vector<Point> points;
-};
-
-TEST(KingOfApples, EntriesWithGivenPointsHaveThem) {
   const std::vector<Point> knuckle = {{0, 0}, {158, 159}, {150, 565}, {0, 547}};
   const std::vector<Point> band = {{0, 0}, {908, -156}, {1895, -183}, {2673, -52}};
   const std::vector<Point> upright = {{0, -119}, {0, 119}};
@@ -101,7 +86,8 @@ TEST(KingOfApples, EntriesWithGivenPointsHaveThem) {
   const std::vector<Point> rightStroke = {{92, -66}, {-92, 66}};
   const std::vector<Point> edgeZigzag = {{0, 0}, {238, 350}, {0, 700}, {192, 1050}, {0, 1400}, {265, 1750}};
   const std::vector<Point> middleStroke = {{-383, 0}, {383, 0}};
-  const std::vector<GivenPoints> given = {
+  const DesignBox dot = {-75, -75, 75, 75};
+  rules.given = {
       {1, {2434, -3890}, {{0, 0}, {546, 0}, {900, 1199}, {900, 4200}, {-547, 4200}, {-5756, 4200}, {-5738, 1796},
                           {-3952, 859}, {-438, 1058}, {0, 0}}},
       {59, {2434, -3890}, {{-4868, 7780}, {-5414, 7780}, {-5768, 6581}, {-5768, 4000}, {-4321, 4000}, {888, 4000},
@@ -150,25 +136,34 @@ TEST(KingOfApples, EntriesWithGivenPointsHaveThem) {
       {222, {0, -164}, middleStroke},
       {223, {0, 168}, middleStroke},
       {224, {0, 7}, {{-370, 0}, {370, 0}}},
+      // The dots of the stole.
+      {152, {-964, 1970}, {}, dot},
+      {153, {-594, 1970}, {}, dot},
+      {154, {-834, 2380}, {}, dot},
+      {155, {-864, 1020}, {}, dot},
+      {156, {-554, 1020}, {}, dot},
+      {157, {-734, 1480}, {}, dot},
+      {158, {-864, 120}, {}, dot},
+      {159, {-604, 110}, {}, dot},
+      {160, {-734, 580}, {}, dot},
+      {161, {-2164, -2380}, {}, dot},
+      {162, {-1794, -2540}, {}, dot},
+      {163, {-1734, -2110}, {}, dot},
+      {164, {-1564, -1680}, {}, dot},
+      {165, {-1294, -1820}, {}, dot},
+      {166, {-834, -290}, {}, dot},
+      // The apple mark.
+      {2, {-2366, -5124}, {std::begin(suit_marks::kAppleBody), std::end(suit_marks::kAppleBody)}},
+      {3, {-2602, -5458}, {std::begin(suit_marks::kAppleStem), std::end(suit_marks::kAppleStem)}},
+      {4, {-1830, -5444}, {std::begin(suit_marks::kAppleLeaf), std::end(suit_marks::kAppleLeaf)}},
+      {5, {-2469, -5472}, {std::begin(suit_marks::kAppleVein), std::end(suit_marks::kAppleVein)}},
   };
-  const auto list = KingOfApplesShapes();
-  for (const GivenPoints& entry : given) {
-    const CardShape& shape = list[entry.index];
-    EXPECT_EQ((Point{shape.dx, shape.dy}), entry.offset) << "entry " << entry.index;
-    EXPECT_EQ(std::vector<Point>(shape.points.begin(), shape.points.end()), entry.points) << "entry " << entry.index;
-  }
+  return rules;
 }
 
-TEST(KingOfApples, DotsOfTheStoleSitWhereGiven) {
-  const Point dots[] = {{-964, 1970}, {-594, 1970}, {-834, 2380}, {-864, 1020}, {-554, 1020},
-                        {-734, 1480}, {-864, 120},  {-604, 110},  {-734, 580},  {-2164, -2380},
-                        {-1794, -2540}, {-1734, -2110}, {-1564, -1680}, {-1294, -1820}, {-834, -290}};
-  const auto list = KingOfApplesShapes();
-  for (int k = 0; k < static_cast<int>(std::size(dots)); ++k) {
-    const CardShape& shape = list[152 + k];
-    EXPECT_EQ(shape.kind, ShapeKind::Ellipse) << "dot " << k;
-    EXPECT_EQ((Point{shape.dx, shape.dy}), dots[k]) << "dot " << k;
-    EXPECT_EQ(shape.box, (DesignBox{-75, -75, 75, 75})) << "dot " << k;
+TEST(KingOfApples, ListKeepsItsCountsCopiesAndExtents) {
+  for (const std::string& fault : testing::CheckCardList(KingOfApplesShapes(), KingOfApplesRules())) {
+    ADD_FAILURE() << fault;
   }
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "cards/card_list_checker.h"
 #include "cards/card_shape_print.h"
 #include "cards/court_cards.h"
 #include "cards/drawing_counts.h"
+#include "cards/suit_marks.h"
 
 namespace brelio {
 namespace {
@@ -77,23 +79,8 @@ CardListRules KingOfClubsRules() {
       {210, 212, {-700, -700, 700, 700}},
       {UpperHead(1), UpperHead(43), {-1953, -5766, 2395, -2587}},
   };
-  return rules;
-}
-
-TEST(KingOfClubs, ListKeepsItsCountsCopiesAndExtents) {
-  for (const std::string& fault : testing::CheckCardList(KingOfClubsShapes(), KingOfClubsRules())) {
-    ADD_FAILURE() << fault;
-  }
-}
-
-struct GivenPoints {
-  int index;
-  Point offset;
-  std::vector<Point> points;
-};
-
-TEST(KingOfClubs, EntriesWithGivenPointsHaveThem) {
-  const std::vector<GivenPoints> given = {
+  const DesignBox jewel = {-50, -50, 50, 50};
+  rules.given = {
       {1, {2440, -3928}, {{900, 1440}, {900, 2200}, {900, 3200}, {900, 4200}, {417, 4200}, {-65, 4200},
                           {-547, 4200}, {-2284, 4200}, {-4020, 4200}, {-5750, 4200}, {-5750, 3398}, {-5750, 2597},
                           {-5750, 1665}, {-5274, 1353}, {-4573, 1015}, {-3952, 859}, {-3096, 851}, {-1752, 908},
@@ -137,12 +124,46 @@ TEST(KingOfClubs, EntriesWithGivenPointsHaveThem) {
       {UpperHead(25), {1361, -5551}, {{0, -119}, {0, 119}}},
       {UpperHead(26), {1143, -5512}, {{-73, -73}, {73, 73}}},
       {UpperHead(27), {1588, -5499}, {{92, -66}, {-92, 66}}},
+      // The orb, its jewels, and the medallion.
+      {168, {-1978, -586}, {}, {-700, -700, 700, 700}},
+      {175, {-1993, -1059}, {}, jewel},
+      {176, {-1993, -829}, {}, jewel},
+      {177, {-1993, -619}, {}, jewel},
+      {178, {-2233, -599}, {}, jewel},
+      {179, {-2443, -559}, {}, jewel},
+      {180, {-1733, -599}, {}, jewel},
+      {181, {-1473, -559}, {}, jewel},
+      {210, {0, 0}, {}, {-700, -700, 700, 700}},
+      {211, {0, 0}, {}, {-200, -200, 200, 200}},
+      {8, {-2281, -4496}, {std::begin(suit_marks::kClub), std::end(suit_marks::kClub)}},
   };
-  const auto list = KingOfClubsShapes();
-  for (const GivenPoints& entry : given) {
-    const CardShape& shape = list[entry.index];
-    EXPECT_EQ((Point{shape.dx, shape.dy}), entry.offset) << "entry " << entry.index;
-    EXPECT_EQ(std::vector<Point>(shape.points.begin(), shape.points.end()), entry.points) << "entry " << entry.index;
+  // The stripes of the striped panel, each stored around its midpoint; the seven top
+  // ones follow the rounded top of the panel.
+  struct Stripe {
+    int index;
+    int y;
+    int left;
+    int right;
+  };
+  const Stripe stripes[] = {
+      {45, -1918, -2628, -1264}, {46, -1718, -2628, -1264}, {47, -1518, -2647, -1283},
+      {48, -1318, -2628, -1264}, {49, -1118, -2628, -1264}, {50, -918, -2628, -1264},
+      {51, -2118, -2647, -1455}, {52, -2318, -2647, -1727}, {53, -2518, -2647, -2031},
+      {54, -1818, -2628, -1264}, {55, -1618, -2628, -1264}, {56, -1418, -2628, -1264},
+      {57, -1218, -2628, -1264}, {58, -1018, -2628, -1264}, {59, -2018, -2647, -1357},
+      {60, -2218, -2647, -1595}, {61, -2418, -2647, -1865}, {62, -2618, -2647, -2217},
+      {165, -718, -2628, -1264}, {166, -818, -2628, -1264}, {167, -618, -2628, -1264},
+  };
+  for (const Stripe& stripe : stripes) {
+    const int half = (stripe.right - stripe.left) / 2;
+    rules.given.push_back({stripe.index, {(stripe.left + stripe.right) / 2, stripe.y}, {{-half, 0}, {half, 0}}});
+  }
+  return rules;
+}
+
+TEST(KingOfClubs, ListKeepsItsCountsCopiesAndExtents) {
+  for (const std::string& fault : testing::CheckCardList(KingOfClubsShapes(), KingOfClubsRules())) {
+    ADD_FAILURE() << fault;
   }
 }
 
@@ -165,57 +186,6 @@ TEST(KingOfClubs, RobeGroundsDifferAsGivenAndTheLowerHandAtTheWrist) {
   const std::pair<int, Point> wrist[] = {
       {1, {-4439, 703}}, {20, {-4818, 477}}, {21, {-4753, 485}}, {22, {-4686, 399}}, {23, {-4582, 345}}};
   for (const auto& [k, point] : wrist) EXPECT_EQ(lowerHand.points[k], point) << "point " << k;
-}
-
-// Each stroke of the striped panel is stored around its midpoint.
-TEST(KingOfClubs, StripesFollowTheRoundedTopOfThePanel) {
-  struct Stripe {
-    int index;
-    int y;
-    int left;
-    int right;
-  };
-  const Stripe stripes[] = {
-      {45, -1918, -2628, -1264}, {46, -1718, -2628, -1264}, {47, -1518, -2647, -1283},
-      {48, -1318, -2628, -1264}, {49, -1118, -2628, -1264}, {50, -918, -2628, -1264},
-      {51, -2118, -2647, -1455}, {52, -2318, -2647, -1727}, {53, -2518, -2647, -2031},
-      {54, -1818, -2628, -1264}, {55, -1618, -2628, -1264}, {56, -1418, -2628, -1264},
-      {57, -1218, -2628, -1264}, {58, -1018, -2628, -1264}, {59, -2018, -2647, -1357},
-      {60, -2218, -2647, -1595}, {61, -2418, -2647, -1865}, {62, -2618, -2647, -2217},
-      {165, -718, -2628, -1264}, {166, -818, -2628, -1264}, {167, -618, -2628, -1264},
-  };
-  const auto list = KingOfClubsShapes();
-  for (const Stripe& stripe : stripes) {
-    const CardShape& shape = list[stripe.index];
-    const int half = (stripe.right - stripe.left) / 2;
-    EXPECT_EQ((Point{shape.dx, shape.dy}), (Point{(stripe.left + stripe.right) / 2, stripe.y}))
-        << "entry " << stripe.index;
-    EXPECT_EQ(std::vector<Point>(shape.points.begin(), shape.points.end()),
-              (std::vector<Point>{{-half, 0}, {half, 0}}))
-        << "entry " << stripe.index;
-  }
-}
-
-TEST(KingOfClubs, OrbJewelsAndMedallionSitInTheirBoxes) {
-  struct Box {
-    int index;
-    Point offset;
-    DesignBox box;
-  };
-  const Box boxes[] = {
-      {168, {-1978, -586}, {-700, -700, 700, 700}}, {175, {-1993, -1059}, {-50, -50, 50, 50}},
-      {176, {-1993, -829}, {-50, -50, 50, 50}},     {177, {-1993, -619}, {-50, -50, 50, 50}},
-      {178, {-2233, -599}, {-50, -50, 50, 50}},     {179, {-2443, -559}, {-50, -50, 50, 50}},
-      {180, {-1733, -599}, {-50, -50, 50, 50}},     {181, {-1473, -559}, {-50, -50, 50, 50}},
-      {210, {0, 0}, {-700, -700, 700, 700}},        {211, {0, 0}, {-200, -200, 200, 200}},
-  };
-  const auto list = KingOfClubsShapes();
-  for (const Box& entry : boxes) {
-    const CardShape& shape = list[entry.index];
-    EXPECT_EQ(shape.kind, ShapeKind::Ellipse) << "entry " << entry.index;
-    EXPECT_EQ((Point{shape.dx, shape.dy}), entry.offset) << "entry " << entry.index;
-    EXPECT_EQ(shape.box, entry.box) << "entry " << entry.index;
-  }
 }
 
 TEST(KingOfClubs, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
