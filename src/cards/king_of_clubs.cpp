@@ -2,7 +2,7 @@
 // along the right edge, his hand on its hilt at the middle of the card, and an orb with
 // a cross at the left. His black robe has a red collar with chevrons, a yellow front
 // panel with a feather pattern, a white striped panel, a red scalloped piece, white
-// waves on the sleeve and a red cuff; a flower medallion sits in the middle where the
+// waves on the sleeve and a red sleeve band; a flower medallion sits in the middle where the
 // two robes meet. The lower half repeats the picture turned by half a turn.
 
 #include "cards/court_card_face.h"
@@ -47,12 +47,12 @@ constexpr auto kScroll = BezierStroke(100, kWhite, {-700, -2130},
      {282, -122}, {300, -100}, {318, -78}, {267, -27}, {250, 10}});
 constexpr auto kMark = suit_marks::ClubMark({-2281, -4496});
 
-// --- trimmings of the robe: the shoulders, the sleeve and its cuff -------------------------------
+// --- trimmings of the robe: the shoulders, and the sleeve with its red band ----------------------
 constexpr auto kShoulderSeam = BezierStroke(100, kYellow, {-1990, -2730},
     {{-310, -30}, {-110, -50}, {90, -40}, {310, 40}});
-constexpr auto kShoulderChevron = PolyStroke(100, kWhite, {2510, -2600}, {{-180, -120}, {0, 130}, {170, -130}});
-constexpr auto kOuterTrim = BezierStroke(100, kYellow, {1660, -1320},
-    {{570, -1520}, {570, -1612}, {-360, 120}, {-580, 1602}});
+constexpr auto kShoulderChevron = PolyStroke(100, kWhite, {2590, -2570}, {{-100, -90}, {0, 100}, {90, -100}});
+constexpr auto kOuterTrim = BezierStroke(100, kYellow, {2000, -1210},
+    {{560, -1490}, {-100, -750}, {-400, 450}, {-570, 1492}});
 constexpr auto kSleeveWave1 = BezierStroke(100, kWhite, {2550, -1680},
     {{-588, -296}, {-458, -218}, {-325, -44}, {-195, -122}, {-65, -200}, {69, -26}, {199, 52}, {329, 130},
      {462, 304}, {592, 226}});
@@ -67,11 +67,11 @@ constexpr auto kSleeveWave4 = BezierStroke(100, kWhite, {2550, -880},
      {462, 304}, {592, 226}});
 constexpr auto kMiddleTrim = BezierStroke(100, kWhite, {1530, -1300},
     {{570, -1580}, {-130, -500}, {-430, 600}, {-580, 1582}});
-constexpr auto kCuff = BezierShape(30, kBlack, kRed, Fill::Filled, {2110, -190},
-    {{-230, -370}, {-110, -430}, {40, -450}, {190, -410}, {220, -110}, {230, 190}, {210, 420}, {70, 450},
-     {-80, 440}, {-210, 390}, {-190, 140}, {-210, -110}, {-230, -370}});
-constexpr auto kShoulderCurl = BezierStroke(100, kWhite, {2510, -2170},
-    {{-170, 90}, {-90, -130}, {170, -150}, {140, 20}, {110, 150}, {-40, 110}, {10, 10}});
+constexpr auto kSleeveBand = BezierShape(30, kBlack, kRed, Fill::Filled, {1760, -1330},
+    {{440, -1500}, {-230, -630}, {-530, 570}, {-700, 1600}, {-610, 1600}, {-530, 1600}, {-440, 1600}, {-270, 570},
+     {30, -630}, {700, -1410}, {640, -1602}, {520, -1530}, {440, -1500}});
+constexpr auto kShoulderCurl = BezierStroke(100, kWhite, {2460, -2180},
+    {{-180, 120}, {-120, -120}, {180, -150}, {160, 20}, {140, 150}, {-10, 120}, {40, 20}});
 constexpr auto kEdgeStrip = PolyShape(30, kBlack, kRed, Fill::Filled, {3110, 2216},
     {{0, 0}, {240, -132}, {240, -2434}, {0, -2434}, {0, 0}});
 
@@ -283,7 +283,7 @@ constexpr CardShape kKingOfClubs[] = {
     // 3: collar, chevrons and scroll; the club mark; trimmings, the red strip, sword and hand, panels, stripes
     Entry(kCollar), Entry(kYellowChevron), Entry(kWhiteChevron), Entry(kInnerEdge), Entry(kScroll), Entry(kMark),
     Entry(kShoulderSeam), Entry(kShoulderChevron), Entry(kOuterTrim), Entry(kSleeveWave1), Entry(kSleeveWave2),
-    Entry(kSleeveWave3), Entry(kSleeveWave4), Entry(kMiddleTrim), Entry(kCuff), Entry(kShoulderCurl),
+    Entry(kSleeveWave3), Entry(kSleeveWave4), Entry(kMiddleTrim), Entry(kSleeveBand), Entry(kShoulderCurl),
     Entry(kEdgeStrip), Entry(kBlade), Entry(kFuller1), Entry(kFuller2), Entry(kHilt), Entry(kHand), Entry(kThumb),
     Entry(kFingerLine1), Entry(kFingerLine2), Entry(kFingerLine3), Entry(kFrontPanel), Entry(kFeatherRail1),
     Entry(kFeatherRail2), Entry(kFeatherLeft1), Entry(kFeatherLeft2), Entry(kFeatherLeft3), Entry(kFeatherRight1),
@@ -315,7 +315,7 @@ constexpr CardShape kKingOfClubs[] = {
     Entry(TurnedCopy<kBeardStroke2, 0, 0>), Entry(TurnedCopy<kOuterTrim, 0, 0>),
     Entry(TurnedCopy<kSleeveWave1, 0, 0>), Entry(TurnedCopy<kSleeveWave2, 0, 0>),
     Entry(TurnedCopy<kSleeveWave3, 0, 0>), Entry(TurnedCopy<kSleeveWave4, 0, 0>),
-    Entry(TurnedCopy<kMiddleTrim, 0, 0>), Entry(TurnedCopy<kCuff, 0, 0>), Entry(TurnedCopy<kLowerLip, 0, 0>),
+    Entry(TurnedCopy<kMiddleTrim, 0, 0>), Entry(TurnedCopy<kSleeveBand, 0, 0>), Entry(TurnedCopy<kLowerLip, 0, 0>),
     Entry(TurnedCopy<kSideLockTop, 0, 0>),
     // 120: the other lower trimmings, sword, hand, panels and stripes
     Entry(TurnedCopy<kShoulderCurl, 0, 0>), Entry(TurnedCopy<kEdgeStrip, 0, 0>), Entry(TurnedCopy<kBlade, 0, 0>),
