@@ -17,8 +17,6 @@ using namespace suit_marks;
 
 constexpr auto kCardWithBorder60 = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
 constexpr auto kCardWithBorder50 = RectShape(50, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
-// The Jack of diamonds leaves the card unpainted, so the board shows through.
-constexpr auto kCardOutline50 = RectShape(50, kBlack, kWhite, Fill::Open, {0, 0}, kCardBox);
 
 // Jack of apples: the lower mark turns about (-5, -2.5).
 constexpr auto kJoaBody = AppleMarkBody({-2334, -5066});
@@ -54,14 +52,6 @@ constexpr CardShape kKingOfApples[] = {
     Entry(kKoaBody), Entry(kKoaStem), Entry(kKoaLeaf), Entry(kKoaVein),
     Entry(TurnedCopy<kKoaBody, 0, 0>), Entry(TurnedCopy<kKoaStem, 0, 0>),
     Entry(TurnedCopy<kKoaLeaf, 0, 0>), Entry(TurnedCopy<kKoaVein, 0, 0>),
-};
-
-// Jack of diamonds: only the upper mark has the orange line; the lower mark turns
-// about the centre.
-constexpr auto kJodMark = DiamondMark({-1367, -4490});
-constexpr auto kJodLine = DiamondCentreLine({-2328, -4498}, 53, kOrange);
-constexpr CardShape kJackOfDiamonds[] = {
-    Entry(kCardOutline50), Entry(kJodMark), Entry(kJodLine), Entry(TurnedCopy<kJodMark, 0, 0>),
 };
 
 // Queen of diamonds: about (5, 21); the lower line lists its points the other way.
@@ -105,8 +95,6 @@ std::span<const CardShape> QueenOfApplesShapes() { return kQueenOfApples; }
 void DrawQueenOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfApples); }
 std::span<const CardShape> KingOfApplesShapes() { return kKingOfApples; }
 void DrawKingOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfApples); }
-std::span<const CardShape> JackOfDiamondsShapes() { return kJackOfDiamonds; }
-void DrawJackOfDiamonds(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfDiamonds); }
 std::span<const CardShape> QueenOfDiamondsShapes() { return kQueenOfDiamonds; }
 void DrawQueenOfDiamonds(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfDiamonds); }
 std::span<const CardShape> JackOfClubsShapes() { return kJackOfClubs; }
