@@ -75,10 +75,6 @@ constexpr CardShape kQueenOfClubs[] = {Entry(kCardWithBorder60), Entry(kQocMark)
 constexpr auto kKocMark = ClubMark({-2281, -4496});
 constexpr CardShape kKingOfClubs[] = {Entry(kCardWithBorder60), Entry(kKocMark), Entry(TurnedCopy<kKocMark, 0, 0>)};
 
-// Jack of spades: about (7, 1.5).
-constexpr auto kJosMark = SpadeMark({-2256, -4493});
-constexpr CardShape kJackOfSpades[] = {Entry(kCardWithBorder60), Entry(kJosMark), Entry(TurnedCopy<kJosMark, 14, 3>)};
-
 // Queen of spades: about (-1.5, 1).
 constexpr auto kQosMark = SpadeMark({-2161, -4616});
 constexpr CardShape kQueenOfSpades[] = {Entry(kCardWithBorder60), Entry(kQosMark), Entry(TurnedCopy<kQosMark, -3, 2>)};
@@ -103,8 +99,6 @@ std::span<const CardShape> QueenOfClubsShapes() { return kQueenOfClubs; }
 void DrawQueenOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfClubs); }
 std::span<const CardShape> KingOfClubsShapes() { return kKingOfClubs; }
 void DrawKingOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfClubs); }
-std::span<const CardShape> JackOfSpadesShapes() { return kJackOfSpades; }
-void DrawJackOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfSpades); }
 std::span<const CardShape> QueenOfSpadesShapes() { return kQueenOfSpades; }
 void DrawQueenOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfSpades); }
 std::span<const CardShape> KingOfSpadesShapes() { return kKingOfSpades; }
