@@ -26,5 +26,7 @@ void DrawKingOfSpades(Canvas& canvas, const Rect& target);
 
 // The drawing lists of the finished cards, for their checks.
 std::span<const CardShape> KingOfDiamondsShapes();
+std::span<const CardShape> QueenOfDiamondsShapes();
+std::span<const CardShape> QueenOfClubsShapes();
 
 }  // namespace brelio
