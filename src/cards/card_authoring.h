@@ -130,6 +130,20 @@ constexpr PointFigure<N> WithPointMoved(PointFigure<N> figure, std::size_t index
   return figure;
 }
 
+// The figure with its point `index` (from 0) placed at `at` on the card, offset included.
+template <std::size_t N>
+constexpr PointFigure<N> WithPointAt(PointFigure<N> figure, std::size_t index, Point at) {
+  figure.points[index] = {at.x - figure.offset.x, at.y - figure.offset.y};
+  return figure;
+}
+
+// The figure with its point `index` (from 0) stored as `point`, before the offset.
+template <std::size_t N>
+constexpr PointFigure<N> WithStoredPoint(PointFigure<N> figure, std::size_t index, Point point) {
+  figure.points[index] = point;
+  return figure;
+}
+
 // The same figure at another place: same points, new offset.
 template <std::size_t N>
 constexpr PointFigure<N> MovedTo(PointFigure<N> figure, Point offset) {

@@ -28,9 +28,9 @@ constexpr auto kHeadcloth = BezierShape(80, kBlack, kYellow, Fill::Filled, {0, 0
 constexpr auto kHeadclothFold = MovedTo(queen_head::kCrownBand, {1596, -5650});
 constexpr auto kHeadclothBar1 = MovedTo(queen_head::kCrownBar1, {2287, -4843});
 constexpr auto kHeadclothBar2 = MovedTo(queen_head::kCrownBar2, {1889, -5542});
-constexpr auto kHeadclothBar3 = MovedTo(queen_head::kCrownBar3, {2130, -5350});
-constexpr auto kHeadclothBar4 = MovedTo(queen_head::kCrownBar4, {2330, -5150});
-constexpr auto kHeadclothBar5 = MovedTo(queen_head::kCrownBar5, {2487, -4900});
+constexpr auto kHeadclothBar3 = MovedTo(queen_head::kCrownBar3, {2130, -5430});
+constexpr auto kHeadclothBar4 = MovedTo(queen_head::kCrownBar4, {2310, -5300});
+constexpr auto kHeadclothBar5 = MovedTo(queen_head::kCrownBar5, {2487, -5129});
 
 // --- headcloth edge, hair and lining at the left of the face -----------------------------
 constexpr auto kHeadclothEdge = BezierShape(60, kBlack, kYellow, Fill::Filled, {0, 0},
