@@ -126,7 +126,8 @@ constexpr auto kRightHoodStripe = BezierShape(100, kBlack, kRed, Fill::Filled, {
 constexpr auto kMark = suit_marks::ClubMark({-2273, -4450});
 
 // --- the collar --------------------------------------------------------------------------
-// Plates of 200 by 400 units, each long side turned down and outward so that the plates fan along the collar.
+// Plates of 200 by 400 units, each long side turned down and outward, so that the plates
+// fan along the collar.
 constexpr auto kCollarPlate1 = PolyShape(80, kYellow, kRed, Fill::Filled, {440, -3095},
     {{0, 0}, {200, 0}, {200, 400}, {0, 400}, {0, 0}});
 constexpr auto kCollarPlate2 = PolyShape(80, kYellow, kRed, Fill::Filled, {1025, -3196},
@@ -241,7 +242,12 @@ constexpr auto kCross1 = PolyShape(30, kBlack, kWhite, Fill::Filled, {-2042, -17
      {487, 432}, {272, 291}, {469, 142}, {319, -7}, {177, 205}, {0, -18}});
 // The next two crosses are the first one placed again, with the arms at the card's edge flattened.
 constexpr auto kCross2 = WithStoredPoint(MovedTo(kCross1, {-2682, -1320}), 5, {177, 376});
-constexpr auto kCross3 = WithStoredPoint(WithStoredPoint(WithStoredPoint(WithStoredPoint(MovedTo(kCross1, {-3342, -880}), 1, {-12, 220}), 3, {8, 343}), 4, {8, 584}), 5, {177, 355});
+constexpr auto kCross3 =
+    WithStoredPoint(WithStoredPoint(WithStoredPoint(WithStoredPoint(MovedTo(kCross1, {-3342, -880}),
+                                                    1, {-12, 220}),
+                                    3, {8, 343}),
+                    4, {8, 584}),
+    5, {177, 355});
 // The second pupil of the upper face is the first one placed again.
 constexpr auto kRightPupil = MovedTo(queen_head::kPupil, {2510, -4884});
 

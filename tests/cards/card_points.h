@@ -1,9 +1,7 @@
 #pragma once
 
 // Points of a drawing-list entry as they land on the card, for tests that check a
-// copy's moved points or a row's stated points one by one.
-
-#include <vector>
+// copy's moved points one by one.
 
 #include "cards/card_list_checker.h"
 
@@ -21,13 +19,5 @@ inline Point TurnedPoint(const CardShape& source, int k, Point sums, PointOrder 
   const Point p = AbsolutePoint(source, order == PointOrder::Same ? k : count - 1 - k);
   return {sums.x - p.x, sums.y - p.y};
 }
-
-// A row whose offset and points (or box) are stated exactly.
-struct StatedRow {
-  int index = 0;
-  Point offset;
-  std::vector<Point> points;
-  DesignBox box = {};
-};
 
 }  // namespace brelio::testing
