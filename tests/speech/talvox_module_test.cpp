@@ -173,33 +173,29 @@ TEST_F(SpeechModuleTest, CallsShareNothingAcrossLoadsAndLeaveTheLocaleAlone) {
   EXPECT_EQ(std::setlocale(LC_CTYPE, nullptr), locale);
 }
 
-TEST(SpeechModuleDevice, SpeaksThroughTheDeviceUntilDone) {
+// Speaks `text` with a freshly loaded module through SDL's audio `driver`; the result.
+int SpeakOnDevice(const char* driver, std::string_view text) {
   TempFolder folder;
-  std::string request = folder.Write("msspeak2.xml", RequestDocument("おめでとう、ちょうせんしゃさん"));
+  std::string request = folder.Write("msspeak2.xml", RequestDocument(text));
   ScopedEnvironment noWave("TALVOX_WAV_OUT", std::nullopt);
-  ScopedEnvironment silentDriver("SDL_AUDIODRIVER", "dummy");
+  ScopedEnvironment audioDriver("SDL_AUDIODRIVER", driver);
   LoadedModule module;
-  ASSERT_TRUE(module.Usable());
+  EXPECT_TRUE(module.Usable());
+  return module.Usable() ? module.SpeakExe(Widen(request).c_str()) : -1;
+}
+
+TEST(SpeechModuleDevice, SpeaksThroughTheDeviceUntilDone) {
   auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(module.SpeakExe(Widen(request).c_str()), 1);
+  EXPECT_EQ(SpeakOnDevice("dummy", "おめでとう、ちょうせんしゃさん"), 1);
   // The greeting lasts about two seconds; the call returns only after it.
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
 }
 
 TEST(SpeechModuleDevice, NoDeviceReturnsWithoutSpeaking) {
-  TempFolder folder;
-  std::string request = folder.Write("msspeak2.xml", RequestDocument("やまだ"));
-  ScopedEnvironment noWave("TALVOX_WAV_OUT", std::nullopt);
-  ScopedEnvironment noDriver("SDL_AUDIODRIVER", "no-such-driver");
-  LoadedModule module;
-  ASSERT_TRUE(module.Usable());
-  EXPECT_EQ(module.SpeakExe(Widen(request).c_str()), 1);
+  EXPECT_EQ(SpeakOnDevice("no-such-driver", "やまだ"), 1);
 }
 
 TEST(SpeechModuleDevice, LeavesTheGamesOwnSoundDeviceOpen) {
-  TempFolder folder;
-  std::string request = folder.Write("msspeak2.xml", RequestDocument("やまだ"));
-  ScopedEnvironment noWave("TALVOX_WAV_OUT", std::nullopt);
   ScopedEnvironment silentDriver("SDL_AUDIODRIVER", "dummy");
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
   SDL_AudioSpec wanted{};
@@ -209,11 +205,7 @@ TEST(SpeechModuleDevice, LeavesTheGamesOwnSoundDeviceOpen) {
   wanted.samples = 1024;
   SDL_AudioDeviceID gameDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   ASSERT_NE(gameDevice, 0u) << SDL_GetError();
-  {
-    LoadedModule module;
-    ASSERT_TRUE(module.Usable());
-    EXPECT_EQ(module.SpeakExe(Widen(request).c_str()), 1);
-  }
+  EXPECT_EQ(SpeakOnDevice("dummy", "やまだ"), 1);
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   EXPECT_NE(SDL_GetAudioDeviceStatus(gameDevice), SDL_AUDIO_STOPPED);
   const std::int16_t silence[64] = {};
