@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "speech/utf8.h"
+
 namespace talvox::testing {
 
 TempFolder::TempFolder() {
@@ -45,8 +47,9 @@ std::string RequestDocument(std::string_view text) {
 }
 
 std::wstring Widen(const std::string& path) {
-  // Test paths are ASCII.
-  return std::wstring(path.begin(), path.end());
+  std::wstring wide;
+  for (std::size_t pos = 0; pos < path.size();) wide += static_cast<wchar_t>(DecodeUtf8(path, pos));
+  return wide;
 }
 
 }  // namespace talvox::testing

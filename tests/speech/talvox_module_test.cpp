@@ -120,6 +120,13 @@ TEST_F(SpeechModuleTest, FullWidthLettersAndDigitsSoundLikeNarrowOnes) {
   EXPECT_DOUBLE_EQ(wide->seconds, narrow->seconds);
 }
 
+TEST_F(SpeechModuleTest, RequestPathMayHoldJapanese) {
+  mkdir((folder_.Path() + "データ").c_str(), 0700);
+  std::string request = folder_.Write("データ/msspeak2.xml", RequestDocument("やまだ"));
+  EXPECT_EQ(module_.SpeakExe(Widen(request).c_str()), 1);
+  ExpectAudible(ReadHeard(), request);
+}
+
 TEST_F(SpeechModuleTest, MissingOrUnreadableRequestSaysNothing) {
   mkdir((folder_.Path() + "folder").c_str(), 0700);
   // A pipe in place of the file must not block the game.
