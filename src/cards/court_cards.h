@@ -26,5 +26,6 @@ void DrawKingOfSpades(Canvas& canvas, const Rect& target);
 
 // The drawing lists of the finished cards, for their checks.
 std::span<const CardShape> KingOfDiamondsShapes();
+std::span<const CardShape> JackOfApplesShapes();
 
 }  // namespace brelio

@@ -32,7 +32,7 @@ TEST(CourtCardPicker, EveryCardDrawsItsCardRectangleFirst) {
     std::size_t figures;
   };
   const Case cases[] = {
-      {kSuitApples, kRankJack, 50, true, 9},     {kSuitApples, kRankQueen, 60, true, 9},
+      {kSuitApples, kRankJack, 50, true, 171},   {kSuitApples, kRankQueen, 60, true, 9},
       {kSuitApples, kRankKing, 60, true, 9},     {kSuitDiamonds, kRankJack, 50, false, 4},
       {kSuitDiamonds, kRankQueen, 60, true, 5},  {kSuitDiamonds, kRankKing, 60, true, 201},
       {kSuitClubs, kRankJack, 60, true, 3},      {kSuitClubs, kRankQueen, 60, true, 3},
