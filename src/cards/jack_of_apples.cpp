@@ -183,11 +183,11 @@ constexpr auto kLowerSleeveZigzag = PolyStroke(120, kBlack, {0, 0},
      {2683, 195}, {3005, 97}, {2939, -250}, {3261, -347}});
 constexpr auto kLowerSleeveZigzagAgain = MovedTo(kLowerSleeveZigzag, {3, 2});
 constexpr auto kLowerSleevePanel = BezierShape(20, kBlack, kGold, Fill::Filled, {0, 0},
-    {{3348, 1951},
+    {{3348, 2001},
      {3348, 1151}, {3348, 251}, {3348, -449},
-     {3348, -850}, {2700, -850}, {2300, -749},
-     {1900, -649}, {1658, 1551}, {1850, 2141},
-     {2300, 2240}, {3000, 2240}, {3348, 1951}});
+     {3348, -850}, {2700, -850}, {2350, -729},
+     {1658, -399}, {1658, 1551}, {2100, 2141},
+     {2400, 2240}, {3000, 2240}, {3348, 2001}});
 constexpr auto kUpperSleevePanel = WithPointMoved(
     WithPointMoved(WithPointMoved(Turned(kLowerSleevePanel, {0, 51}), 9, {0, 40}), 10, {0, 76}), 11, {0, 76});
 constexpr auto kLowerSleeveEdge = PolyShape(20, kBlack, kRed, Fill::Filled, {0, 0},

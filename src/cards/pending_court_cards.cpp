@@ -1,7 +1,7 @@
 // Cards whose figures are still to be drawn. Until then each shows what is already
 // fixed for it: the card rectangle with its border and fill, and its two suit marks
 // (the lower one turned about the card's own turning point). A finished card moves
-// into a file of its own and its entry here goes.
+// into a file of its own, and its list and its two functions here go.
 
 #include "cards/court_card_face.h"
 #include "cards/court_cards.h"
@@ -86,15 +86,25 @@ constexpr CardShape kKingOfSpades[] = {Entry(kCardWithBorder60), Entry(kKosMark)
 
 }  // namespace
 
+std::span<const CardShape> QueenOfApplesShapes() { return kQueenOfApples; }
 void DrawQueenOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfApples); }
+std::span<const CardShape> KingOfApplesShapes() { return kKingOfApples; }
 void DrawKingOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfApples); }
+std::span<const CardShape> JackOfDiamondsShapes() { return kJackOfDiamonds; }
 void DrawJackOfDiamonds(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfDiamonds); }
+std::span<const CardShape> QueenOfDiamondsShapes() { return kQueenOfDiamonds; }
 void DrawQueenOfDiamonds(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfDiamonds); }
+std::span<const CardShape> JackOfClubsShapes() { return kJackOfClubs; }
 void DrawJackOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfClubs); }
+std::span<const CardShape> QueenOfClubsShapes() { return kQueenOfClubs; }
 void DrawQueenOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfClubs); }
+std::span<const CardShape> KingOfClubsShapes() { return kKingOfClubs; }
 void DrawKingOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfClubs); }
+std::span<const CardShape> JackOfSpadesShapes() { return kJackOfSpades; }
 void DrawJackOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfSpades); }
+std::span<const CardShape> QueenOfSpadesShapes() { return kQueenOfSpades; }
 void DrawQueenOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfSpades); }
+std::span<const CardShape> KingOfSpadesShapes() { return kKingOfSpades; }
 void DrawKingOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfSpades); }
 
 }  // namespace brelio

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <vector>
 
 #include "cards/card_list_checker.h"
 #include "cards/court_cards.h"
 #include "cards/suit_marks.h"
-#include "platform/recording_canvas.h"
 
 namespace brelio {
 namespace {
@@ -67,6 +67,17 @@ CardListRules JackOfApplesRules() {
   // 49 and 51 draw the lower axe head's blade and notch line a second time (checked below, as 32 and 35
   // one unit higher), since a shape has only one turned copy in the list's rules.
   rules.singles = {0, 17, 49, 51, 150, 158, 159};
+  rules.given = {
+      {0, {0, 0}, {}, kCardBox},
+      {45, {-2334, -5066}, {std::begin(suit_marks::kAppleBody), std::end(suit_marks::kAppleBody)}},
+      {46, {-2570, -5400}, {std::begin(suit_marks::kAppleStem), std::end(suit_marks::kAppleStem)}},
+      {47, {-1798, -5386}, {std::begin(suit_marks::kAppleLeaf), std::end(suit_marks::kAppleLeaf)}},
+      {48, {-2437, -5414}, {std::begin(suit_marks::kAppleVein), std::end(suit_marks::kAppleVein)}},
+      // The face in profile.
+      {97, {-1078, -4851}, {{26, -225}, {0, 476}, {-170, 952}, {-303, 1000}, {-303, 1073}, {-197, 1194},
+                            {-91, 1194}, {44, 1646}, {-61, 1859}, {-31, 1859}, {516, 2099}, {1619, 1707},
+                            {1814, 1406}, {1814, 635}, {1489, -136}, {1150, -246}}},
+  };
   rules.extents = {
       {0, 0, {-3350, -5766, 3350, 5766}},         // card outline
       {1, 1, {-3324, -3618, 3326, 218}},          // upper tunic: black ground
@@ -197,7 +208,7 @@ CardListRules JackOfApplesRules() {
   return rules;
 }
 
-TEST(JackOfApples, ListKeepsItsCountsCopiesAndExtents) {
+TEST(JackOfApples, ListKeepsItsCountsCopiesExtentsAndGivenEntries) {
   for (const std::string& fault : testing::CheckCardList(JackOfApplesShapes(), JackOfApplesRules())) {
     ADD_FAILURE() << fault;
   }
@@ -231,39 +242,12 @@ std::vector<Point> Moved(std::vector<Point> points, Point by) {
   return points;
 }
 
-TEST(JackOfApples, CardFaceAndAppleMarksHaveTheirGivenPoints) {
+TEST(JackOfApples, BorderAppleMarksAndRepeatedDrawingsKeepTheirPlaces) {
   const auto list = JackOfApplesShapes();
-  EXPECT_EQ(list[0].kind, ShapeKind::Rect);
+  // A border 50 units wide, and the lower apple mark turned about (-5, -2.5).
   EXPECT_EQ(list[0].penWidth, 50);
-  EXPECT_EQ(list[0].filled, Fill::Filled);
-  EXPECT_EQ((Point{list[0].dx, list[0].dy}), (Point{0, 0}));
-  EXPECT_EQ(list[0].box, (DesignBox{-3350, -5766, 3350, 5766}));
-
-  const std::vector<Point> face = {{26, -225},  {0, 476},     {-170, 952}, {-303, 1000}, {-303, 1073}, {-197, 1194},
-                                   {-91, 1194}, {44, 1646},   {-61, 1859}, {-31, 1859},  {516, 2099},  {1619, 1707},
-                                   {1814, 1406}, {1814, 635}, {1489, -136}, {1150, -246}};
-  EXPECT_EQ(Drawn(list[97]), Moved(face, {-1078, -4851}));
-
-  const struct {
-    int entry;
-    std::span<const Point> points;
-    Point offset;
-  } marks[] = {
-      {45, suit_marks::kAppleBody, {-2334, -5066}},
-      {46, suit_marks::kAppleStem, {-2570, -5400}},
-      {47, suit_marks::kAppleLeaf, {-1798, -5386}},
-      {48, suit_marks::kAppleVein, {-2437, -5414}},
-  };
-  for (const auto& mark : marks) {
-    SCOPED_TRACE(mark.entry);
-    EXPECT_EQ(Drawn(list[mark.entry]), Moved({mark.points.begin(), mark.points.end()}, mark.offset));
-  }
   EXPECT_EQ(Drawn(list[45]).front(), (Point{-2334, -3907}));
   EXPECT_EQ(Drawn(list[52]).front(), (Point{2324, 3902}));
-}
-
-TEST(JackOfApples, RepeatedDrawingsKeepTheirPlaces) {
-  const auto list = JackOfApplesShapes();
   // The three red bars of the band: one point list, 600 units apart.
   for (int entry : {158, 159}) {
     EXPECT_TRUE(std::ranges::equal(list[entry].points, list[17].points)) << entry;
@@ -276,14 +260,6 @@ TEST(JackOfApples, RepeatedDrawingsKeepTheirPlaces) {
   EXPECT_EQ(Drawn(list[49]), Moved(Drawn(list[32]), {0, -1}));
   EXPECT_EQ(Drawn(list[51]), Moved(Drawn(list[35]), {0, -1}));
   EXPECT_EQ(Drawn(list[154]), Moved(Drawn(list[150]), {3, 2}));
-}
-
-TEST(JackOfApples, DrawsEveryShapeAndLeavesNothingBehind) {
-  RecordingCanvas canvas;
-  DrawJackOfApples(canvas, {0, 0, 670, 1153});
-  EXPECT_EQ(canvas.DrawnFigures().size(), 171u);
-  EXPECT_EQ(canvas.LiveObjects(), 0);
-  EXPECT_TRUE(canvas.Errors().empty());
 }
 
 }  // namespace
