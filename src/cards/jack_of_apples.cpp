@@ -207,8 +207,8 @@ constexpr auto kFace = BezierShape(60, kBlack, kWhite, Fill::Filled, {-1078, -48
      {1814, 635}, {1489, -136}, {1150, -246}});
 constexpr auto kMoustache = BezierStroke(60, kBlack, {0, 0},
     {{-972, -3640},
-     {-900, -3585}, {-750, -3600}, {-650, -3680},
-     {-560, -3750}, {-500, -3800}, {-472, -3845}});
+     {-850, -3720}, {-620, -3700}, {-472, -3845},
+     {-540, -3660}, {-800, -3585}, {-972, -3640}});
 constexpr auto kMouth = PolyStroke(100, kBlack, {0, 0}, {{-1184, -3504}, {-912, -3654}});
 constexpr auto kNostril = BezierStroke(60, kBlack, {0, 0},
     {{-1229, -3787}, {-1180, -3946}, {-1000, -3946}, {-917, -3850}});
