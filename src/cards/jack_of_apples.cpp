@@ -1,7 +1,8 @@
 // The Jack of apples: a young man in profile looking left, in a red cap over gold hair, who holds a leaf
 // up in his raised fist, with an axe behind his head and a black tunic crossed by chains of red beads;
-// the same figure turned by half a turn fills the lower half. Each turned copy is made from its upper
-// shape by a half turn about a point near the card's centre (given as twice that point).
+// the same figure turned by half a turn fills the lower half. Each turned copy is made from the shape
+// it copies by a half turn about a point near the card's centre; Turned and TurnedCopy take twice that
+// point, so that half units stay whole.
 
 #include "cards/court_card_face.h"
 #include "cards/court_cards.h"
