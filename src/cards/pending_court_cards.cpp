@@ -16,19 +16,6 @@ using namespace card_colour;
 using namespace suit_marks;
 
 constexpr auto kCardWithBorder60 = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
-constexpr auto kCardWithBorder50 = RectShape(50, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
-
-// Jack of apples: the lower mark turns about (-5, -2.5).
-constexpr auto kJoaBody = AppleMarkBody({-2334, -5066});
-constexpr auto kJoaStem = AppleMarkStem({-2570, -5400});
-constexpr auto kJoaLeaf = AppleMarkLeaf({-1798, -5386});
-constexpr auto kJoaVein = AppleMarkVein({-2437, -5414});
-constexpr CardShape kJackOfApples[] = {
-    Entry(kCardWithBorder50),
-    Entry(kJoaBody), Entry(kJoaStem), Entry(kJoaLeaf), Entry(kJoaVein),
-    Entry(TurnedCopy<kJoaBody, -10, -5>), Entry(TurnedCopy<kJoaStem, -10, -5>),
-    Entry(TurnedCopy<kJoaLeaf, -10, -5>), Entry(TurnedCopy<kJoaVein, -10, -5>),
-};
 
 // Queen of apples: about (-1, 4).
 constexpr auto kQoaBody = AppleMarkBody({-2364, -5116});
@@ -72,8 +59,6 @@ constexpr CardShape kKingOfSpades[] = {Entry(kCardWithBorder60), Entry(kKosMark)
 
 }  // namespace
 
-std::span<const CardShape> JackOfApplesShapes() { return kJackOfApples; }
-void DrawJackOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfApples); }
 std::span<const CardShape> QueenOfApplesShapes() { return kQueenOfApples; }
 void DrawQueenOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfApples); }
 std::span<const CardShape> KingOfApplesShapes() { return kKingOfApples; }
