@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <map>
 #include <vector>
 
 #include "cards/card_list_checker.h"
+#include "cards/card_list_tallies.h"
 #include "cards/court_cards.h"
 #include "cards/drawing_counts.h"
 #include "cards/suit_marks.h"
@@ -15,6 +17,7 @@ using testing::CardListRules;
 using testing::PointOrder;
 using testing::TurnedPair;
 using testing::TurnedRun;
+using namespace card_colour;
 
 constexpr Point kCentre = {0, 0};
 
@@ -165,6 +168,16 @@ TEST(KingOfApples, ListKeepsItsCountsCopiesAndExtents) {
   for (const std::string& fault : testing::CheckCardList(KingOfApplesShapes(), KingOfApplesRules())) {
     ADD_FAILURE() << fault;
   }
+}
+
+TEST(KingOfApples, PensAndFillsAreTheStatedOnes) {
+  const testing::CardListTallies tallies = testing::TallyCardList(KingOfApplesShapes());
+  EXPECT_EQ(tallies.penWidths, (std::map<int, int>{{20, 4}, {25, 2}, {30, 23}, {50, 4}, {60, 65}, {80, 8},
+                                                   {100, 87}, {120, 2}, {160, 22}, {200, 6}, {300, 2}}));
+  EXPECT_EQ(tallies.penColours, (std::map<Colour, int>{{kBlack, 146}, {kYellow, 46}, {kRed, 20}, {kWhite, 11},
+                                                       {kMaroon, 2}}));
+  EXPECT_EQ(tallies.fillColours, (std::map<Colour, int>{{kBlack, 36}, {kRed, 24}, {kWhite, 15}, {kYellow, 7},
+                                                        {kBrown, 2}, {kGreen, 2}}));
 }
 
 TEST(KingOfApples, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {

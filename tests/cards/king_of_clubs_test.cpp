@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <map>
 #include <vector>
 
 #include "cards/card_list_checker.h"
+#include "cards/card_list_tallies.h"
+#include "cards/card_points.h"
 #include "cards/card_shape_print.h"
 #include "cards/court_cards.h"
 #include "cards/drawing_counts.h"
@@ -16,6 +19,7 @@ using testing::CardListRules;
 using testing::PointOrder;
 using testing::TurnedPair;
 using testing::TurnedRun;
+using namespace card_colour;
 
 constexpr Point kCentre = {0, 0};
 
@@ -176,8 +180,8 @@ TEST(KingOfClubs, RobeGroundsDifferAsGivenAndTheLowerHandAtTheWrist) {
   const int moved[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 0, -6, -12, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   ASSERT_EQ(lower.points.size(), std::size(moved));
   for (int k = 0; k < static_cast<int>(std::size(moved)); ++k) {
-    const Point want = {8 - (upper.points[k].x + upper.dx) + moved[k], -40 - (upper.points[k].y + upper.dy)};
-    EXPECT_EQ((Point{lower.points[k].x + lower.dx, lower.points[k].y + lower.dy}), want) << "point " << k;
+    const Point turned = testing::TurnedPoint(upper, k, {8, -40}, PointOrder::Same);
+    EXPECT_EQ(testing::AbsolutePoint(lower, k), (Point{turned.x + moved[k], turned.y})) << "point " << k;
   }
   // The lower hand keeps the upper hand's offset and has five points of its own.
   EXPECT_EQ((Point{list[24].dx, list[24].dy}), (Point{2192, -600}));
@@ -186,6 +190,15 @@ TEST(KingOfClubs, RobeGroundsDifferAsGivenAndTheLowerHandAtTheWrist) {
   const std::pair<int, Point> wrist[] = {
       {1, {-4439, 703}}, {20, {-4818, 477}}, {21, {-4753, 485}}, {22, {-4686, 399}}, {23, {-4582, 345}}};
   for (const auto& [k, point] : wrist) EXPECT_EQ(lowerHand.points[k], point) << "point " << k;
+}
+
+TEST(KingOfClubs, PensAndFillsAreTheStatedOnes) {
+  const testing::CardListTallies tallies = testing::TallyCardList(KingOfClubsShapes());
+  EXPECT_EQ(tallies.penWidths, (std::map<int, int>{{20, 2}, {30, 21}, {40, 4}, {50, 20}, {60, 143}, {80, 8},
+                                                   {100, 34}, {120, 2}, {160, 20}, {200, 4}}));
+  EXPECT_EQ(tallies.penColours, (std::map<Colour, int>{{kBlack, 192}, {kWhite, 21}, {kYellow, 19}, {kRed, 18},
+                                                       {kGrey, 4}, {kSilver, 4}}));
+  EXPECT_EQ(tallies.fillColours, (std::map<Colour, int>{{kRed, 24}, {kWhite, 23}, {kYellow, 15}, {kBlack, 11}}));
 }
 
 TEST(KingOfClubs, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
