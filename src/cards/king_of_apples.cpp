@@ -60,8 +60,8 @@ constexpr auto kThumbLine = BezierStroke(60, kBlack, {2400, -4460},
     {{-110, -240}, {-40, -190}, {40, -120}, {80, -20}, {110, 60}, {100, 130}, {50, 180}, {20, 220}, {-20, 230},
      {-70, 210}});
 constexpr auto kKnuckle1 = PolyStroke(60, kBlack, {2536, -4911}, {{0, 0}, {158, 159}, {150, 565}, {0, 547}});
-constexpr auto kKnuckle2 = PolyStroke(60, kBlack, {2686, -4881}, {{0, 0}, {158, 159}, {150, 565}, {0, 547}});
-constexpr auto kKnuckle3 = PolyStroke(60, kBlack, {2846, -4851}, {{0, 0}, {158, 159}, {150, 565}, {0, 547}});
+constexpr auto kKnuckle2 = MovedTo(kKnuckle1, {2686, -4881});
+constexpr auto kKnuckle3 = MovedTo(kKnuckle1, {2846, -4851});
 constexpr auto kCuffBand1 = PolyStroke(100, kYellow, {2706, -3726}, {{-256, 0}, {256, 0}});
 constexpr auto kCuffBand2 = PolyStroke(100, kYellow, {2709, -3556}, {{-353, 0}, {353, 0}});
 constexpr auto kCuffZigzag1 = PolyStroke(100, kYellow, {2202, -2816},
@@ -184,10 +184,10 @@ constexpr auto kWedge = BezierShape(60, kBlack, kRed, Fill::Filled, {-100, 1020}
      {-243, -220}, {-243, -445}});
 constexpr auto kWedgeStroke = PolyStroke(100, kWhite, {-250, 960}, {{0, -240}, {0, 240}});
 constexpr auto kLeftStroke = PolyStroke(100, kWhite, {-2706, 508}, {{0, -1071}, {0, 1071}});
-constexpr auto kEdgeZigzagYellow = PolyStroke(100, kYellow, {-3102, -508},
-    {{0, 0}, {238, 350}, {0, 700}, {192, 1050}, {0, 1400}, {265, 1750}});
-constexpr auto kEdgeZigzagWhite = PolyStroke(100, kWhite, {-3262, -508},
-    {{0, 0}, {238, 350}, {0, 700}, {192, 1050}, {0, 1400}, {265, 1750}});
+// Two zigzags down the left edge, one yellow and one white beside it.
+constexpr Point kEdgeZigzag[] = {{0, 0}, {238, 350}, {0, 700}, {192, 1050}, {0, 1400}, {265, 1750}};
+constexpr auto kEdgeZigzagYellow = PolyStroke(100, kYellow, {-3102, -508}, kEdgeZigzag);
+constexpr auto kEdgeZigzagWhite = PolyStroke(100, kWhite, {-3262, -508}, kEdgeZigzag);
 constexpr auto kOuterArc = BezierStroke(100, kYellow, {-2000, 920},
     {{496, -1706}, {-492, -1020}, {-492, 880}, {200, 1705}});
 constexpr auto kCrescent = BezierShape(60, kRed, kRed, Fill::Filled, {-2400, 720},

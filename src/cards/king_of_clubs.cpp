@@ -129,10 +129,8 @@ constexpr auto kStripedPanel = BezierShape(30, kBlack, kWhite, Fill::Filled, {-1
      {-230, 1132}, {-670, 1132}, {-670, 660}, {-670, 160}, {-670, -340}, {-670, -740}, {-682, -1040}, {-682, -1139}});
 constexpr auto kFeatherQuill1 = PolyShape(60, kBlack, kWhite, Fill::Filled, {292, -1708},
     {{0, 0}, {0, 200}, {280, 360}, {280, 160}, {0, 0}});
-constexpr auto kFeatherQuill2 = PolyShape(60, kBlack, kWhite, Fill::Filled, {292, -1308},
-    {{0, 0}, {0, 200}, {280, 360}, {280, 160}, {0, 0}});
-constexpr auto kFeatherQuill3 = PolyShape(60, kBlack, kWhite, Fill::Filled, {292, -908},
-    {{0, 0}, {0, 200}, {280, 360}, {280, 160}, {0, 0}});
+constexpr auto kFeatherQuill2 = MovedTo(kFeatherQuill1, {292, -1308});
+constexpr auto kFeatherQuill3 = MovedTo(kFeatherQuill1, {292, -908});
 constexpr auto kRobeStroke = PolyStroke(100, kWhite, {-95, -272}, {{-1230, 0}, {1230, 0}});
 constexpr auto kInnerTrim = BezierStroke(100, kYellow, {1400, -1310},
     {{576, -1607}, {-100, -690}, {-400, 510}, {-577, 1599}});
