@@ -11,6 +11,7 @@
 #include "cards/court_cards.h"
 #include "cards/drawing_counts.h"
 #include "cards/suit_marks.h"
+#include "platform/recording_canvas.h"
 
 namespace brelio {
 namespace {
@@ -199,6 +200,18 @@ TEST(KingOfClubs, PensAndFillsAreTheStatedOnes) {
   EXPECT_EQ(tallies.penColours, (std::map<Colour, int>{{kBlack, 192}, {kWhite, 21}, {kYellow, 19}, {kRed, 18},
                                                        {kGrey, 4}, {kSilver, 4}}));
   EXPECT_EQ(tallies.fillColours, (std::map<Colour, int>{{kRed, 24}, {kWhite, 23}, {kYellow, 15}, {kBlack, 11}}));
+}
+
+// At full size the medallion's black disc lands on these pixels, the negative side one
+// pixel nearer the centre.
+TEST(KingOfClubs, MedallionAtFullSizeLandsOnItsPixels) {
+  RecordingCanvas canvas({6700, 11532});
+  DrawKingOfClubs(canvas, {0, 0, 6700, 11532});
+  const std::vector<RecordedFigure> figures = canvas.DrawnFigures();
+  ASSERT_EQ(figures.size(), 258u);
+  EXPECT_EQ(figures[210].kind, FigureKind::Ellipse);
+  EXPECT_EQ(figures[210].rect, (Rect{2651, 5067, 4050, 6466}));
+  EXPECT_EQ(figures[210].brush.colour, kBlack);
 }
 
 TEST(KingOfClubs, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
