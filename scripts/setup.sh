@@ -9,6 +9,7 @@ BRELIO_PACKAGES=(
   libsdl2-dev
   libespeak-ng-dev espeak-ng espeak-ng-data
   libcairo2-dev libpango1.0-dev
+  libssl-dev
   fonts-noto-cjk
   xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -7,7 +7,7 @@
 
 #include "support/dialog_snapshot.h"
 #include "dialogs/ranking_dialog.h"
-#include "frame/ranking_record_print.h"
+#include "ranking/ranking_record_print.h"
 #include "platform/file_io.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
@@ -17,8 +17,8 @@ namespace {
 
 class RecordingSpeaker : public GameRequestTarget {
  public:
-  int OnGameRequest(int code, std::intptr_t param) override {
-    if (code == REQ_SPEAK) spoken.push_back(reinterpret_cast<const wchar_t*>(param));
+  int OnGameRequest(const GameRequest& request) override {
+    if (const auto* speak = std::get_if<SpeakRequest>(&request)) spoken.push_back(speak->text);
     return 0;
   }
   std::vector<std::wstring> spoken;
@@ -193,7 +193,9 @@ TEST_F(RankingDialogTest, ViewOfAnEmptySetOffersNoDeletion) {
 }
 
 TEST_F(RankingDialogTest, ModalViewThroughTheBoardsCall) {
-  app.RankingChanged = 1;
+  testing::FakeSound sound;
+  GameSession session(names.WidePath(), clock, sound);
+  session.App().RankingChanged = 1;
   testing::Poller clickOk(50, [] {
     auto* dialog = testing::FindOpenDialog<CRanking>();
     if (dialog == nullptr) return false;
@@ -201,9 +203,9 @@ TEST_F(RankingDialogTest, ModalViewThroughTheBoardsCall) {
     dialog->OkButton()->GetEventHandler()->ProcessEvent(click);
     return true;
   });
-  ShowRankingDialog(board, speaker, app, settings, 0, 3, false, 0);
-  EXPECT_EQ(app.RankingChanged, 1);
-  ShowRankingDialog(board, speaker, app, settings, 8, 0, false, 0);  // the tile game has no ranking: nothing opens
+  ShowRankingDialog(board, speaker, session, settings, 0, 3, false, 0);
+  EXPECT_EQ(session.App().RankingChanged, 1);
+  ShowRankingDialog(board, speaker, session, settings, 8, 0, false, 0);  // the tile game has no ranking: nothing opens
 }
 
 }  // namespace

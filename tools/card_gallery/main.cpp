@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "draw/court_card_picker.h"
+#include "cards/court_card_picker.h"
 #include "platform/cairo_canvas.h"
 
 namespace {
