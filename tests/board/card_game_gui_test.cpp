@@ -49,5 +49,29 @@ TEST_F(CardGameGui, SixChoiceRoundIsPlayedByClicksAndTheTurnedCardShowsDuringIts
   testing::SnapshotIfAsked(Frame(), "six_choice_round_1");
 }
 
+TEST_F(CardGameGui, AClickAfterAResizeAndBeforeARepaintHitsTheCardWhereItNowLies) {
+  SendMenuCommand(Frame(), 32783);  // six-choice quiz: the lower row lies face up
+  RunningGame::Pump();
+  CChildView& board = Board();
+  const wxSize before = board.GetClientSize();
+  const wxSize after(before.x * 2 / 3, before.y * 2 / 3);
+  board.SetSize(after);
+  wxSizeEvent resized(after, board.GetId());
+  resized.SetEventObject(&board);
+  board.ProcessWindowEvent(resized);  // the toolkit's notice of the new size, no painting yet
+
+  const CardLayout layout = LayoutCards({after.x, after.y});
+  EXPECT_EQ(Cards().CardRects(), layout.m_rcCards);
+  const Rect& target = layout.m_rcCards[7];
+  for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+    wxMouseEvent event(type);
+    event.SetPosition({(target.left + target.right) / 2, (target.top + target.bottom) / 2});
+    event.SetEventObject(&board);
+    board.ProcessWindowEvent(event);
+  }
+  EXPECT_EQ(Cards().FirstPick(), 7);
+  EXPECT_EQ(Cards().CardStateOf(7), kCardRaised);
+}
+
 }  // namespace
 }  // namespace brelio

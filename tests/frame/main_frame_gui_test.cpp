@@ -50,7 +50,8 @@ TEST(MainFrame, StartsWithEmptySettingsShowingBarsMenusAndADealtBoard) {
   CardGame& cards = frame.Board().Game();
   EXPECT_EQ(cards.CardCount(), 12);
   EXPECT_EQ(cards.Phase(), kPhasePlaying);
-  EXPECT_EQ(frame.GetTitle(), wxString(FrameWindowTitle(frame.App(), frame.State())));
+  // A title bar holds one line: the captions' line feeds show as blanks.
+  EXPECT_EQ(frame.GetTitle(), wxString(L"ぶれりお四字熟語 ; 問題集１ 神経衰弱 ;  古今東西"));
 }
 
 TEST(MainFrame, StoredGroupAndSetAreResumedAtStartUp) {

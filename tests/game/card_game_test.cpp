@@ -276,6 +276,34 @@ TEST_F(CardGameTest, ClearBoardLeavesAnIdleBoardWithoutCards) {
   EXPECT_EQ(game.FirstPick(), -1);
 }
 
+TEST_F(CardGameTest, TheSelectedGroupDecidesWhichGameStarts) {
+  for (int group = 0; group < 8; ++group) {
+    frame.m_nGroup = group;
+    game.StartSelectedGame();
+    EXPECT_EQ(game.Score(), IsMemoryGroup(group) ? 20 : 10) << "group " << group;
+    EXPECT_EQ(game.CardStateOf(6), IsMemoryGroup(group) ? kCardFaceDown : kCardFaceUp) << "group " << group;
+  }
+}
+
+TEST_F(CardGameTest, TheHalfMarkShowsOnRaisedCardsAndOnTheQuizRowDealtHidden) {
+  for (int set : {0, 6}) {
+    SCOPED_TRACE(::testing::Message() << "set " << set);
+    Start(0, set);
+    const int hidden = set < 6 ? 0 : 6;  // the row the deal left face down
+    const int shown = 6 - hidden;
+    EXPECT_FALSE(game.ShowsHalfMark(shown));
+    game.SetCardState(hidden, kCardFaceUp);  // as a hint turns it
+    EXPECT_TRUE(game.ShowsHalfMark(hidden));
+    Click(shown);
+    EXPECT_TRUE(game.ShowsHalfMark(shown));
+  }
+  Start(1, 0);
+  game.SetCardState(3, kCardFaceUp);
+  EXPECT_FALSE(game.ShowsHalfMark(3));
+  Click(3);
+  EXPECT_TRUE(game.ShowsHalfMark(3));
+}
+
 // --- press and click --------------------------------------------------------------
 
 TEST_F(CardGameTest, CardFromPointIncludesAllFourEdges) {

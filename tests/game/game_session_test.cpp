@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text_codec.h"
 #include "support/fakes.h"
+#include "support/temp_folder.h"
 
 namespace brelio {
 namespace {
@@ -31,6 +33,34 @@ TEST(GameSession, SeedsItsGeneratorOnceFromTheClockAndStartsWithAnEmptyRanking) 
 TEST(GameSession, QuestionFolderIsCutAtItsLongestPath) {
   EXPECT_EQ(QuestionFolderOf(std::wstring(300, L'a')).size(), 259u);
   EXPECT_EQ(QuestionFolderOf(L"/p/"), L"/p/BrelioMZururir/");
+}
+
+TEST(GameSession, TheTileGroupsReleaseIsNoCardClick) {
+  testing::TempFolder program;
+  std::wstring text = L"<textno/>54\n<start/>\n";
+  for (int i = 0; i < 54; ++i) {
+    const std::wstring n = std::to_wstring(i);
+    text += L"\"r" + n + L"\",\"甲" + n + L"\",\"乙" + n + L"\",\"こう\",\"おつ\"\n";
+  }
+  program.Write("BrelioMZururir/kw_level1.txt", WideToUtf8(text));
+  testing::FakeClock clock;
+  testing::FakeSound sound;
+  GameSession session(program.WidePath(), clock, sound);
+  CardGame& cards = session.Cards();
+  std::array<Rect, kCardPlaces> rects;
+  for (int i = 0; i < kCardPlaces; ++i) rects[static_cast<std::size_t>(i)] = {i * 10, 0, i * 10 + 8, 10};
+  cards.SetCardRects(rects);
+  session.Frame().m_nGroup = 1;
+  cards.StartSelectedGame();
+  ASSERT_EQ(cards.CardCount(), 12);
+
+  cards.PressCard(4, 4, true);
+  session.Frame().m_nGroup = kTileGroup;
+  session.ReleaseAt(4, 4);
+  EXPECT_EQ(cards.FirstPick(), -1);
+  session.Frame().m_nGroup = 1;
+  session.ReleaseAt(4, 4);
+  EXPECT_EQ(cards.FirstPick(), 0);
 }
 
 }  // namespace

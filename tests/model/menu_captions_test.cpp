@@ -162,5 +162,16 @@ TEST(MenuCaptions, FrameTitleNamesTheProgramTheGroupAndTheSet) {
   EXPECT_EQ(FrameTitle(Script(1), frame), L"ぶれりお四字熟語 ;  ; ");
 }
 
+TEST(MenuCaptions, WindowTitleShowsEachLineFeedAsABlank) {
+  FrameState frame;
+  frame.m_nGroup = 1;
+  frame.m_nSelectedSet[1] = 2;
+  EXPECT_EQ(FrameWindowTitle(Script(1), frame), L"ぶれりお四字熟語 ; 問題集１ 神経衰弱 ;  小春日和");
+  EXPECT_EQ(FrameWindowTitle(Script(0), frame),
+            L"ぶれりおよじじゅくご ; しんけい すいじゃく もんだい しゅう１ ;  こはるびより");
+  // The tables keep their line feeds.
+  EXPECT_NE(FrameTitle(Script(1), frame).find(L'\n'), std::wstring::npos);
+}
+
 }  // namespace
 }  // namespace brelio
