@@ -220,17 +220,21 @@ const wchar_t* SetCaptionTail(const wchar_t* caption) {
   return caption;
 }
 
+std::wstring GroupCaption(const AppState& app, int group) {
+  if (group < 0 || group >= kGroupCount) return {};
+  return ScriptText(MenuBarCaptions[PopupOfGroup(group)], app);
+}
+
+std::wstring SetCaption(const AppState& app, int group, int set) {
+  if (group < 0 || group >= kGroupCount) return {};
+  const MenuCaption* row = SetCaptionRow(group, set);
+  return row != nullptr ? SetCaptionTail(ScriptText(*row, app)) : std::wstring();
+}
+
 std::wstring FrameTitle(const AppState& app, const FrameState& frame) {
   const int group = frame.m_nGroup;
-  std::wstring groupCaption;
-  std::wstring setCaption;
-  if (group >= 0 && group < kGroupCount) {
-    groupCaption = ScriptText(MenuBarCaptions[PopupOfGroup(group)], app);
-    if (const MenuCaption* row = SetCaptionRow(group, frame.CurrentSet())) {
-      setCaption = SetCaptionTail(ScriptText(*row, app));
-    }
-  }
-  return std::wstring(TitleText(app)) + L" ; " + groupCaption + L" ; " + setCaption;
+  const int set = group >= 0 && group < kGroupCount ? frame.CurrentSet() : -1;
+  return std::wstring(TitleText(app)) + L" ; " + GroupCaption(app, group) + L" ; " + SetCaption(app, group, set);
 }
 
 std::wstring OnOneLine(std::wstring text) {

@@ -74,6 +74,12 @@ std::wstring CaptionText(const MenuCaption& row, const AppState& app);
 // text after it (the line feed included); the whole caption when there is none.
 const wchar_t* SetCaptionTail(const wchar_t* caption);
 
+// The caption of game group `group` on the menu bar and the part of its set `set`'s
+// caption that names the set (SetCaptionTail), in the current script; empty when the group
+// or the set does not exist.
+std::wstring GroupCaption(const AppState& app, int group);
+std::wstring SetCaption(const AppState& app, int group, int set);
+
 // The frame's title for the current game: "title ; group caption ; set caption tail",
 // with the captions' line feeds.
 std::wstring FrameTitle(const AppState& app, const FrameState& frame);
