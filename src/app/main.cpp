@@ -1,5 +1,6 @@
 // The program's entry point; start-up itself is the application object's.
 #include <wx/app.h>
+#include <wx/init.h>
 
 #include <cstdio>
 #include <string>
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
       std::fputs("usage: brelio --set-deletion-password   (the password is then asked for)\n", stderr);
       return 2;
     }
+    // The settings file needs wx's base, not a display.
+    wxApp::SetInstance(new wxAppConsole());
+    wxInitializer base;
+    if (!base.IsOk()) return 2;
     return brelio::RunSetDeletionPasswordCommand();
   }
   wxApp::SetInstance(new brelio::CBrelioApp());

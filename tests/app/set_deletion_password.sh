@@ -10,7 +10,9 @@ export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
 settings="$XDG_CONFIG_HOME/Quillmere/Brelio.ini"
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-echo "kumotsu" | "$program" --set-deletion-password > /dev/null || fail "a valid password from a pipe was refused"
+echo "kumotsu" | "$program" --set-deletion-password > /dev/null 2> "$home/errors" ||
+  fail "a valid password from a pipe was refused"
+[ ! -s "$home/errors" ] || fail "a stored password reported: $(cat "$home/errors")"
 grep -q '^DeletionPassword=pbkdf2-sha256\$100000\$[0-9a-f]\{32\}\$[0-9a-f]\{64\}$' "$settings" ||
   fail "no salted hash stored: $(cat "$settings")"
 grep -qi kumotsu "$settings" && fail "the password itself was stored"
