@@ -7,18 +7,18 @@ namespace brelio {
 namespace {
 
 constexpr CourtCard kCourtCards[kSuitCount][kCourtRankCount] = {
-    {{"jack_of_apples", DrawJackOfApples},
-     {"queen_of_apples", DrawQueenOfApples},
-     {"king_of_apples", DrawKingOfApples}},
-    {{"jack_of_diamonds", DrawJackOfDiamonds},
-     {"queen_of_diamonds", DrawQueenOfDiamonds},
-     {"king_of_diamonds", DrawKingOfDiamonds}},
-    {{"jack_of_clubs", DrawJackOfClubs},
-     {"queen_of_clubs", DrawQueenOfClubs},
-     {"king_of_clubs", DrawKingOfClubs}},
-    {{"jack_of_spades", DrawJackOfSpades},
-     {"queen_of_spades", DrawQueenOfSpades},
-     {"king_of_spades", DrawKingOfSpades}},
+    {{"jack_of_apples", DrawJackOfApples, JackOfApplesShapes},
+     {"queen_of_apples", DrawQueenOfApples, QueenOfApplesShapes},
+     {"king_of_apples", DrawKingOfApples, KingOfApplesShapes}},
+    {{"jack_of_diamonds", DrawJackOfDiamonds, JackOfDiamondsShapes},
+     {"queen_of_diamonds", DrawQueenOfDiamonds, QueenOfDiamondsShapes},
+     {"king_of_diamonds", DrawKingOfDiamonds, KingOfDiamondsShapes}},
+    {{"jack_of_clubs", DrawJackOfClubs, JackOfClubsShapes},
+     {"queen_of_clubs", DrawQueenOfClubs, QueenOfClubsShapes},
+     {"king_of_clubs", DrawKingOfClubs, KingOfClubsShapes}},
+    {{"jack_of_spades", DrawJackOfSpades, JackOfSpadesShapes},
+     {"queen_of_spades", DrawQueenOfSpades, QueenOfSpadesShapes},
+     {"king_of_spades", DrawKingOfSpades, KingOfSpadesShapes}},
 };
 
 }  // namespace

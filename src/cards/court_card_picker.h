@@ -3,8 +3,10 @@
 // The court-card picker: when a score enters the ranking, one of the twelve court
 // cards, chosen at random, is drawn over the board as a decoration.
 
+#include <span>
 #include <string_view>
 
+#include "cards/card_shape.h"
 #include "platform/canvas.h"
 #include "platform/crt_random.h"
 
@@ -17,10 +19,12 @@ inline constexpr int kSuitCount = 4;
 inline constexpr int kCourtRankCount = 3;
 
 using CourtCardFunction = void (*)(Canvas& canvas, const Rect& target);
+using CourtCardShapes = std::span<const CardShape> (*)();
 
 struct CourtCard {
   std::string_view name;  // e.g. "king_of_diamonds"
   CourtCardFunction draw;
+  CourtCardShapes shapes;  // the drawing list that `draw` draws
 };
 
 // The card of a suit (0..3) and rank (0..2).
