@@ -8,7 +8,6 @@
 
 #include "dialogs/dialog_look.h"
 #include "platform/message_box.h"
-#include "platform/wx_services.h"
 
 namespace brelio {
 
