@@ -24,8 +24,8 @@ using namespace card_colour;
 
 constexpr Point kCentre = {0, 0};
 
-// Entries of the upper head by the number of their part (1 to 43).
-constexpr int UpperHead(int part) { return 214 + part; }
+// The entry of the upper head's piece `piece` (1 to 43), counted in the head's drawing order.
+constexpr int UpperHead(int piece) { return 214 + piece; }
 
 CardListRules KingOfClubsRules() {
   CardListRules rules;
