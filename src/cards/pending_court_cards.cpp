@@ -76,10 +76,6 @@ constexpr CardShape kKingOfClubs[] = {Entry(kCardWithBorder60), Entry(kKocMark),
 constexpr auto kJosMark = SpadeMark({-2256, -4493});
 constexpr CardShape kJackOfSpades[] = {Entry(kCardWithBorder60), Entry(kJosMark), Entry(TurnedCopy<kJosMark, 14, 3>)};
 
-// Queen of spades: about (-1.5, 1).
-constexpr auto kQosMark = SpadeMark({-2161, -4616});
-constexpr CardShape kQueenOfSpades[] = {Entry(kCardWithBorder60), Entry(kQosMark), Entry(TurnedCopy<kQosMark, -3, 2>)};
-
 // King of spades: about the centre.
 constexpr auto kKosMark = SpadeMark({-2285, -4496});
 constexpr CardShape kKingOfSpades[] = {Entry(kCardWithBorder60), Entry(kKosMark), Entry(TurnedCopy<kKosMark, 0, 0>)};
@@ -100,8 +96,6 @@ std::span<const CardShape> KingOfClubsShapes() { return kKingOfClubs; }
 void DrawKingOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfClubs); }
 std::span<const CardShape> JackOfSpadesShapes() { return kJackOfSpades; }
 void DrawJackOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfSpades); }
-std::span<const CardShape> QueenOfSpadesShapes() { return kQueenOfSpades; }
-void DrawQueenOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfSpades); }
 std::span<const CardShape> KingOfSpadesShapes() { return kKingOfSpades; }
 void DrawKingOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfSpades); }
 
