@@ -40,17 +40,22 @@ bool IsLoaded(const char* libraryFile) {
 
 class SpeechRequestTest : public ::testing::Test {
  protected:
-  void SetUp() override { setenv("BRELIO_SPEECH_STUB_RECORD", record_.Path().c_str(), 1); }
+  void SetUp() override {
+    std::filesystem::create_directory(dataFolder_);
+    setenv("BRELIO_SPEECH_STUB_RECORD", record_.Path().c_str(), 1);
+  }
   void TearDown() override { unsetenv("BRELIO_SPEECH_STUB_RECORD"); }
 
-  SpeechRequest Request(const char* libraryFile) const { return {data_.WidePath(), FolderOf(libraryFile)}; }
-  std::string RequestPath() const { return data_.Path() + "msspeak2.xml"; }
+  SpeechRequest Request(const char* libraryFile) const { return {Utf8ToWide(dataFolder_), FolderOf(libraryFile)}; }
+  std::string RequestPath() const { return dataFolder_ + "msspeak2.xml"; }
   // What the recording stand-in wrote during the call, if it was called.
   std::optional<std::string> Recorded(const std::string& item) const {
     return ReadWholeFile(Utf8ToWide(record_.Path() + item));
   }
 
-  TempFolder data_;
+  TempFolder home_;
+  // A player's folders may carry Japanese names.
+  const std::string dataFolder_ = home_.Path() + "データ/";
   TempFolder record_;
 };
 
@@ -79,7 +84,7 @@ TEST_F(SpeechRequestTest, WhateverStandsAtTheRequestPathIsReplacedNeverFollowed)
   const Case cases[] = {
       {"an old request file readable by all",
        [&] {
-         data_.Write("msspeak2.xml", "old");
+         home_.Write("データ/msspeak2.xml", "old");
          chmod(RequestPath().c_str(), 0644);
        }},
       {"a link to a file elsewhere", [&] { ASSERT_EQ(symlink(kept.c_str(), RequestPath().c_str()), 0); }},
@@ -103,17 +108,17 @@ TEST_F(SpeechRequestTest, AMissingLibraryOrExportDropsTheTextAndLeavesNoFile) {
   const std::string notALibrary = empty.Write("other/Talvox.so", "not a shared library");
   for (const std::wstring& programFolder :
        {empty.WidePath(), FolderOf(BRELIO_STUB_WITHOUT_EXPORT), FolderOf(notALibrary.c_str())}) {
-    SpeechRequest request(data_.WidePath(), programFolder);
+    SpeechRequest request(Utf8ToWide(dataFolder_), programFolder);
     EXPECT_EQ(request.SpeakText(L"佐藤"), 1);
     EXPECT_EQ(request.CallSpeechLibrary(request.RequestPath()), 0);
-    EXPECT_TRUE(std::filesystem::is_empty(data_.Path()));
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder_));
   }
   EXPECT_FALSE(IsLoaded(BRELIO_STUB_WITHOUT_EXPORT));
 }
 
 TEST_F(SpeechRequestTest, ARequestFileThatCannotBeWrittenDropsTheTextUnspoken) {
   // The data folder is missing, or a folder stands where the file goes.
-  SpeechRequest noFolder(data_.WidePath() + L"missing/", FolderOf(BRELIO_RECORDING_STUB));
+  SpeechRequest noFolder(Utf8ToWide(dataFolder_) + L"missing/", FolderOf(BRELIO_RECORDING_STUB));
   EXPECT_EQ(noFolder.SpeakText(L"佐藤"), 0);
   std::filesystem::create_directory(RequestPath());
   EXPECT_EQ(Request(BRELIO_RECORDING_STUB).SpeakText(L"佐藤"), 0);

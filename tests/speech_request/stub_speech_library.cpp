@@ -3,8 +3,8 @@
 // ("path": the wide characters as they are in memory) and what lay at that path during
 // the call ("request": the bytes, "mode": the octal st_mode of the entry itself).
 
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <locale.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,26 +16,19 @@
 
 namespace {
 
+// The path in UTF-8, as the game's file names are, whatever the process's locale.
 std::string Utf8(const wchar_t* wide) {
+  locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+  if (utf8 == nullptr) return {};
+  locale_t old = uselocale(utf8);
   std::string out;
-  for (; *wide != L'\0'; ++wide) {
-    auto c = static_cast<char32_t>(*wide);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+  std::size_t length = std::wcstombs(nullptr, wide, 0);
+  if (length != static_cast<std::size_t>(-1)) {
+    out.resize(length);
+    std::wcstombs(out.data(), wide, length);
   }
+  uselocale(old);
+  freelocale(utf8);
   return out;
 }
 
