@@ -93,10 +93,6 @@ constexpr CardShape kJackOfSpades[] = {Entry(kCardWithBorder60), Entry(kJosMark)
 constexpr auto kQosMark = SpadeMark({-2161, -4616});
 constexpr CardShape kQueenOfSpades[] = {Entry(kCardWithBorder60), Entry(kQosMark), Entry(TurnedCopy<kQosMark, -3, 2>)};
 
-// King of spades: about the centre.
-constexpr auto kKosMark = SpadeMark({-2285, -4496});
-constexpr CardShape kKingOfSpades[] = {Entry(kCardWithBorder60), Entry(kKosMark), Entry(TurnedCopy<kKosMark, 0, 0>)};
-
 }  // namespace
 
 std::span<const CardShape> JackOfApplesShapes() { return kJackOfApples; }
@@ -119,7 +115,5 @@ std::span<const CardShape> JackOfSpadesShapes() { return kJackOfSpades; }
 void DrawJackOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfSpades); }
 std::span<const CardShape> QueenOfSpadesShapes() { return kQueenOfSpades; }
 void DrawQueenOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfSpades); }
-std::span<const CardShape> KingOfSpadesShapes() { return kKingOfSpades; }
-void DrawKingOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfSpades); }
 
 }  // namespace brelio
