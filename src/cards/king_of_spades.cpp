@@ -246,7 +246,6 @@ constexpr auto kCentrePanel = BezierShape(60, kBlack, kBlack, Fill::Filled, {-40
     {{-100, 0}, {237, 0}, {574, 0}, {1084, 0}, {955, 489}, {889, 943}, {955, 1730}, {573, 1730}, {236, 1730},
      {-253, 1730}, {-107, 983}, {-14, 577}, {-100, 0}});
 constexpr auto kUpperBar = PolyStroke(100, kYellow, {110, -798}, {{-519, 0}, {519, 0}});
-constexpr auto kLowerBar = Reversed(Turned(kUpperBar, {50, 30}));
 constexpr auto kLozenge = PolyShape(30, kBlack, kYellow, Fill::Filled, {0, -330},
     {{0, 0}, {-330, 330}, {0, 660}, {330, 330}, {0, 0}});
 constexpr auto kUpperDot = EllipseShape(30, kBlack, kYellow, {0, -380}, {-125, -125, 125, 125});
@@ -311,8 +310,8 @@ constexpr CardShape kKingOfSpades[] = {
     Entry(TurnedCopy<kWrap3, 0, 0>), Entry(TurnedCopy<kWrap4, 0, 0>), Entry(TurnedCopy<kWrap5, 0, 0>),
     Entry(TurnedCopy<kFuller, 0, 0>),
     // 183: the centre
-    Entry(kCentrePanel), Entry(kUpperBar), Entry(kLowerBar), Entry(kLozenge), Entry(kUpperDot),
-    Entry(TurnedCopy<kUpperDot, 0, 0>),
+    Entry(kCentrePanel), Entry(kUpperBar), Entry(TurnedReversedCopy<kUpperBar, 50, 30>), Entry(kLozenge),
+    Entry(kUpperDot), Entry(TurnedCopy<kUpperDot, 0, 0>),
 };
 
 static_assert(std::size(kKingOfSpades) == 189);

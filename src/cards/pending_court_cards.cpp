@@ -64,22 +64,9 @@ constexpr CardShape kJackOfDiamonds[] = {
     Entry(kCardOutline50), Entry(kJodMark), Entry(kJodLine), Entry(TurnedCopy<kJodMark, 0, 0>),
 };
 
-// Queen of diamonds: about (5, 21); the lower line lists its points the other way.
-constexpr auto kQodMark = DiamondMark({-1305, -4449});
-constexpr auto kQodLine = DiamondCentreLine({-2266, -4449}, 53, kYellow);
-constexpr auto kQodLowerLine = Reversed(Turned(kQodLine, {10, 42}));
-constexpr CardShape kQueenOfDiamonds[] = {
-    Entry(kCardWithBorder60), Entry(kQodMark), Entry(kQodLine),
-    Entry(TurnedCopy<kQodMark, 10, 42>), Entry(kQodLowerLine),
-};
-
 // Jack of clubs: about (14, 0).
 constexpr auto kJocMark = ClubMark({-2308, -4496});
 constexpr CardShape kJackOfClubs[] = {Entry(kCardWithBorder60), Entry(kJocMark), Entry(TurnedCopy<kJocMark, 28, 0>)};
-
-// Queen of clubs: about (7, 0).
-constexpr auto kQocMark = ClubMark({-2273, -4450});
-constexpr CardShape kQueenOfClubs[] = {Entry(kCardWithBorder60), Entry(kQocMark), Entry(TurnedCopy<kQocMark, 14, 0>)};
 
 // King of clubs: about the centre.
 constexpr auto kKocMark = ClubMark({-2281, -4496});
@@ -103,12 +90,8 @@ std::span<const CardShape> KingOfApplesShapes() { return kKingOfApples; }
 void DrawKingOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfApples); }
 std::span<const CardShape> JackOfDiamondsShapes() { return kJackOfDiamonds; }
 void DrawJackOfDiamonds(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfDiamonds); }
-std::span<const CardShape> QueenOfDiamondsShapes() { return kQueenOfDiamonds; }
-void DrawQueenOfDiamonds(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfDiamonds); }
 std::span<const CardShape> JackOfClubsShapes() { return kJackOfClubs; }
 void DrawJackOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfClubs); }
-std::span<const CardShape> QueenOfClubsShapes() { return kQueenOfClubs; }
-void DrawQueenOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfClubs); }
 std::span<const CardShape> KingOfClubsShapes() { return kKingOfClubs; }
 void DrawKingOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfClubs); }
 std::span<const CardShape> JackOfSpadesShapes() { return kJackOfSpades; }
