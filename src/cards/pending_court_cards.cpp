@@ -33,17 +33,11 @@ constexpr CardShape kQueenOfApples[] = {
 constexpr auto kJocMark = ClubMark({-2308, -4496});
 constexpr CardShape kJackOfClubs[] = {Entry(kCardWithBorder60), Entry(kJocMark), Entry(TurnedCopy<kJocMark, 28, 0>)};
 
-// King of spades: about the centre.
-constexpr auto kKosMark = SpadeMark({-2285, -4496});
-constexpr CardShape kKingOfSpades[] = {Entry(kCardWithBorder60), Entry(kKosMark), Entry(TurnedCopy<kKosMark, 0, 0>)};
-
 }  // namespace
 
 std::span<const CardShape> QueenOfApplesShapes() { return kQueenOfApples; }
 void DrawQueenOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfApples); }
 std::span<const CardShape> JackOfClubsShapes() { return kJackOfClubs; }
 void DrawJackOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfClubs); }
-std::span<const CardShape> KingOfSpadesShapes() { return kKingOfSpades; }
-void DrawKingOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfSpades); }
 
 }  // namespace brelio

@@ -7,7 +7,6 @@
 #include "cards/card_list_checker.h"
 #include "cards/card_list_tallies.h"
 #include "cards/court_cards.h"
-#include "cards/drawing_counts.h"
 #include "cards/suit_marks.h"
 
 namespace brelio {
@@ -181,7 +180,9 @@ TEST(KingOfApples, PensAndFillsAreTheStatedOnes) {
 }
 
 TEST(KingOfApples, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
-  testing::ExpectOnePenPerShape(DrawKingOfApples, 225, 86);
+  for (const std::string& fault : testing::CheckCardDrawing(DrawKingOfApples, KingOfApplesRules().totals)) {
+    ADD_FAILURE() << fault;
+  }
 }
 
 }  // namespace

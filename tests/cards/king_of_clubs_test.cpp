@@ -9,7 +9,6 @@
 #include "cards/card_points.h"
 #include "cards/card_shape_print.h"
 #include "cards/court_cards.h"
-#include "cards/drawing_counts.h"
 #include "cards/suit_marks.h"
 #include "platform/recording_canvas.h"
 
@@ -215,7 +214,9 @@ TEST(KingOfClubs, MedallionAtFullSizeLandsOnItsPixels) {
 }
 
 TEST(KingOfClubs, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
-  testing::ExpectOnePenPerShape(DrawKingOfClubs, 258, 73);
+  for (const std::string& fault : testing::CheckCardDrawing(DrawKingOfClubs, KingOfClubsRules().totals)) {
+    ADD_FAILURE() << fault;
+  }
 }
 
 }  // namespace

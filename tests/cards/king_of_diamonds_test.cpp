@@ -2,7 +2,6 @@
 
 #include "cards/card_list_checker.h"
 #include "cards/court_cards.h"
-#include "cards/drawing_counts.h"
 #include "cards/suit_marks.h"
 
 namespace brelio {
@@ -100,7 +99,9 @@ TEST(KingOfDiamonds, ListKeepsItsCountsCopiesAndExtents) {
 }
 
 TEST(KingOfDiamonds, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
-  testing::ExpectOnePenPerShape(DrawKingOfDiamonds, 201, 46);
+  for (const std::string& fault : testing::CheckCardDrawing(DrawKingOfDiamonds, KingOfDiamondsRules().totals)) {
+    ADD_FAILURE() << fault;
+  }
 }
 
 }  // namespace
