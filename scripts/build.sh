@@ -1,9 +1,25 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the project in the given folder, Release by default.
+# Configures (once) and builds the project in the given folder, Release by default, with
+# Ninja, which finds a build with nothing to do in a fraction of a second. Any further
+# arguments name the targets to build; without them everything is built.
 brelio_build() {
   local folder="$1"
-  if [ ! -f "$folder/CMakeCache.txt" ]; then
-    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release
+  shift
+  local generator=""
+  if [ -f "$folder/CMakeCache.txt" ]; then
+    generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$folder/CMakeCache.txt")
   fi
-  cmake --build "$folder" -j "$(nproc)"
+  if [ -n "$generator" ] && [ "$generator" != "Ninja" ]; then
+    # CMake keeps a folder's generator for good: a folder configured with another one is
+    # configured afresh, and built anew once.
+    echo "The build folder $folder was made with $generator: configuring it again for Ninja." >&2
+    rm -rf "$folder/CMakeCache.txt" "$folder/CMakeFiles"
+    generator=""
+  fi
+  if [ -z "$generator" ]; then
+    cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  fi
+  local targets=() target
+  for target in "$@"; do targets+=(--target "$target"); done
+  cmake --build "$folder" -j "$(nproc)" "${targets[@]}"
 }
