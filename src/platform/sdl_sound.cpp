@@ -19,7 +19,7 @@ constexpr const wchar_t* kDefaultSound = L"media/default.wav";
 // A synchronous sound never blocks the game longer than its own length and this.
 constexpr auto kDrainGrace = std::chrono::milliseconds(1500);
 
-unsigned OpenDevice(SDL_AudioSpec& obtained) {
+unsigned OpenPlaybackDevice(SDL_AudioSpec& obtained) {
   SDL_AudioSpec wanted{};
   wanted.freq = kRate;
   wanted.format = AUDIO_S16SYS;
@@ -30,15 +30,19 @@ unsigned OpenDevice(SDL_AudioSpec& obtained) {
 
 }  // namespace
 
-SdlSound::SdlSound(std::wstring programFolder) : programFolder_(std::move(programFolder)) {
+SdlSound::SdlSound(std::wstring programFolder) : programFolder_(std::move(programFolder)) {}
+
+void SdlSound::OpenDevice() {
+  if (opened_) return;
+  opened_ = true;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_AudioSpec obtained{};
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = OpenDevice(obtained);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = OpenPlaybackDevice(obtained);
   if (device_ == 0) {
     // No usable device: the silent driver keeps the timing of every sound.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = OpenDevice(obtained);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = OpenPlaybackDevice(obtained);
   }
   if (device_ != 0) {
     bytesPerSecond_ = kRate * kChannels * 2;
@@ -47,6 +51,7 @@ SdlSound::SdlSound(std::wstring programFolder) : programFolder_(std::move(progra
 }
 
 SdlSound::~SdlSound() {
+  if (!opened_) return;
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -60,8 +65,7 @@ std::wstring SdlSound::Resolve(const std::wstring& file) const {
 }
 
 const std::vector<unsigned char>* SdlSound::Load(const std::wstring& path) {
-  auto cached = cache_.find(path);
-  if (cached != cache_.end()) return &cached->second;
+  if (const auto* cached = cache_.Find(path)) return cached;
   SDL_AudioSpec spec{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
@@ -83,7 +87,7 @@ const std::vector<unsigned char>* SdlSound::Load(const std::wstring& path) {
   } else {
     samples.resize(length);
   }
-  return &cache_.emplace(path, std::move(samples)).first->second;
+  return &cache_.Insert(path, std::move(samples));
 }
 
 bool SdlSound::Queue(const std::vector<unsigned char>& samples, unsigned flags) {
@@ -100,6 +104,7 @@ bool SdlSound::Queue(const std::vector<unsigned char>& samples, unsigned flags) 
 }
 
 bool SdlSound::Play(const std::wstring& file, unsigned flags) {
+  OpenDevice();
   std::wstring path = Resolve(file);
   const std::vector<unsigned char>* samples = path.empty() ? nullptr : Load(path);
   if (samples == nullptr) {
