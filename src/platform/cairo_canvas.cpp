@@ -2,9 +2,12 @@
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <numbers>
 #include <vector>
 
@@ -57,6 +60,7 @@ cairo_surface_t* DecodePng(std::string_view png) {
   return surface;
 }
 
+// A shipped picture, decoded when it is first drawn.
 cairo_surface_t* PictureSurface(Picture picture) {
   static std::map<Picture, cairo_surface_t*> cache;
   auto it = cache.find(picture);
@@ -67,10 +71,77 @@ cairo_surface_t* PictureSurface(Picture picture) {
   return surface;
 }
 
+// A shipped picture stretched to one size. All the card backs of a board have the same
+// size: the picture is scaled once for it with the good filter and then only copied.
+// Each picture keeps the one size it was last drawn at.
+cairo_surface_t* ScaledPictureSurface(Picture picture, Size size) {
+  struct Scaled {
+    Size size;
+    cairo_surface_t* surface = nullptr;
+  };
+  static std::map<Picture, Scaled> cache;
+  Scaled& scaled = cache[picture];
+  if (scaled.surface != nullptr && scaled.size == size) return scaled.surface;
+  cairo_surface_t* image = PictureSurface(picture);
+  if (image == nullptr) return nullptr;
+  if (scaled.surface != nullptr) cairo_surface_destroy(scaled.surface);
+  scaled.size = size;
+  scaled.surface = cairo_image_surface_create(cairo_image_surface_get_format(image), size.width, size.height);
+  cairo_t* cr = cairo_create(scaled.surface);
+  cairo_scale(cr, static_cast<double>(size.width) / cairo_image_surface_get_width(image),
+              static_cast<double>(size.height) / cairo_image_surface_get_height(image));
+  cairo_set_source_surface(cr, image, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return scaled.surface;
+}
+
+// A surface as large as a board is made of memory in huge pages where the system offers
+// them: the first paint of a full-screen board then takes a few hundred page faults
+// instead of thousands, which on a busy machine is most of its cost.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+struct Mapping {
+  void* address;
+  std::size_t length;
+};
+
+void Unmap(void* data) {
+  auto* mapping = static_cast<Mapping*>(data);
+  munmap(mapping->address, mapping->length);
+  delete mapping;
+}
+
+cairo_surface_t* CreateImageSurface(int width, int height) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+  const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+  if (stride <= 0 || bytes < kHugePage) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  const std::size_t length = bytes + kHugePage;
+  void* address = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (address == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  auto* data = reinterpret_cast<unsigned char*>((reinterpret_cast<std::uintptr_t>(address) + kHugePage - 1) &
+                                                ~static_cast<std::uintptr_t>(kHugePage - 1));
+  madvise(data, bytes, MADV_HUGEPAGE);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_RGB24, width, height, stride);
+  // The memory goes with the surface.
+  static const cairo_user_data_key_t kMappingKey{};
+  auto* mapping = new Mapping{address, length};
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(surface, &kMappingKey, mapping, Unmap) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    Unmap(mapping);
+    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  }
+  return surface;
+}
+
 }  // namespace
 
 CairoCanvas::CairoCanvas(Size size, Colour background) : size_(size) {
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(size.width, 1), std::max(size.height, 1));
+  surface_ = CreateImageSurface(std::max(size.width, 1), std::max(size.height, 1));
   cr_ = cairo_create(surface_);
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
   // Curves are flattened to within half a pixel: finer steps do not show on an
@@ -404,20 +475,14 @@ void CairoCanvas::AlphaBlend(const Rect& dest, Canvas& source, const Rect& sourc
 }
 
 void CairoCanvas::DrawPicture(Picture picture, const Rect& dest) {
-  cairo_surface_t* image = PictureSurface(picture);
-  if (image == nullptr || dest.IsEmpty()) return;
-  int width = cairo_image_surface_get_width(image);
-  int height = cairo_image_surface_get_height(image);
+  if (dest.IsEmpty()) return;
+  cairo_surface_t* image = ScaledPictureSurface(picture, {dest.Width(), dest.Height()});
+  if (image == nullptr) return;
   cairo_save(cr_);
   cairo_new_path(cr_);
   cairo_rectangle(cr_, dest.left, dest.top, dest.Width(), dest.Height());
-  cairo_clip(cr_);
-  cairo_translate(cr_, dest.left, dest.top);
-  cairo_scale(cr_, static_cast<double>(dest.Width()) / width, static_cast<double>(dest.Height()) / height);
-  cairo_set_source_surface(cr_, image, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
-  cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
-  cairo_paint(cr_);
+  cairo_set_source_surface(cr_, image, dest.left, dest.top);
+  cairo_fill(cr_);
   cairo_restore(cr_);
 }
 

@@ -60,6 +60,28 @@ TEST(CairoCanvas, BlitCopiesPixelsAndFillRectIsExact) {
   EXPECT_EQ(target.PixelAt(9, 9), 0xFFFFFFu);
 }
 
+TEST(CairoCanvas, PictureFillsExactlyItsRectangleWhateverSizeWasDrawnBefore) {
+  // The card back is scaled once per size and copied: a size drawn in between must not
+  // leave its picture behind.
+  const Rect first{3, 4, 63, 84};
+  const Rect second{10, 2, 100, 124};
+  CairoCanvas before({120, 130}, kGrey);
+  CairoCanvas between({120, 130}, kGrey);
+  CairoCanvas after({120, 130}, kGrey);
+  before.DrawPicture(Picture::CardBack, first);
+  between.DrawPicture(Picture::CardBack, second);
+  after.DrawPicture(Picture::CardBack, first);
+
+  EXPECT_EQ(before.PixelAt(2, 40), kGrey);
+  EXPECT_EQ(before.PixelAt(63, 40), kGrey);
+  EXPECT_EQ(before.PixelAt(30, 84), kGrey);
+  EXPECT_NE(between.PixelAt(99, 123), kGrey);
+  EXPECT_EQ(between.PixelAt(100, 123), kGrey);
+  for (int y = 0; y < 130; ++y) {
+    for (int x = 0; x < 120; ++x) ASSERT_EQ(after.PixelAt(x, y), before.PixelAt(x, y)) << x << "," << y;
+  }
+}
+
 TEST(CairoCanvas, SelectedObjectsComeBackAndCannotBeDeleted) {
   CairoCanvas canvas({10, 10});
   auto pen = canvas.CreatePen(2, kRed);
