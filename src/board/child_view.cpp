@@ -12,6 +12,7 @@
 #include "model/menu_captions.h"
 #include "model/ranking_table.h"
 #include "platform/data_paths.h"
+#include "platform/window_paint.h"
 #include "speech_request/speech_request.h"
 
 namespace brelio {
@@ -197,10 +198,7 @@ void CChildView::OnPaint(wxPaintEvent&) {
   wxGraphicsContext* gc = dc.GetGraphicsContext();
   auto* cr = gc != nullptr ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
   if (cr == nullptr) return;
-  cairo_save(cr);
-  cairo_set_source_surface(cr, buffer_->Surface(), 0, 0);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  PaintImageOnWindow(cr, buffer_->Surface(), m_crBackground);
 }
 
 void CChildView::OnSize(wxSizeEvent& event) {
