@@ -7,6 +7,7 @@
 
 #include "app/brelio_app.h"
 #include "app/password_command.h"
+#include "platform/toolkit_start.h"
 
 int main(int argc, char** argv) {
   // The owner sets another deletion password with: brelio --set-deletion-password
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     if (!base.IsOk()) return 2;
     return brelio::RunSetDeletionPasswordCommand();
   }
+  brelio::SkipOpenGlProbe();
   wxApp::SetInstance(new brelio::CBrelioApp());
   return wxEntry(argc, argv);
 }

@@ -5,6 +5,8 @@
 #include <wx/graphics.h>
 #include <wx/settings.h>
 
+#include <utility>
+
 #include "game/board_painter.h"
 #include "dialogs/ranking_dialog.h"
 #include "cards/court_card_picker.h"
@@ -12,6 +14,7 @@
 #include "model/menu_captions.h"
 #include "model/ranking_table.h"
 #include "platform/data_paths.h"
+#include "platform/toolkit_start.h"
 #include "platform/window_paint.h"
 #include "speech_request/speech_request.h"
 
@@ -80,12 +83,13 @@ void CChildView::InitQuestionFont() {
 
 // --- painting ------------------------------------------------------------------------
 
-void CChildView::EnsureBackBuffer() {
+bool CChildView::EnsureBackBuffer() {
   wxSize client = GetClientSize();
   Size size{std::max(client.GetWidth(), 1), std::max(client.GetHeight(), 1)};
-  if (buffer_ && buffer_->GetSize() == size) return;
+  if (buffer_ && buffer_->GetSize() == size) return false;
   buffer_ = std::make_unique<CairoCanvas>(size, m_crBackground);
   PaintBoard(*buffer_);
+  return true;
 }
 
 Canvas& CChildView::BackBuffer() {
@@ -138,8 +142,13 @@ void CChildView::DrawProgressOn(Canvas& canvas) {
 }
 
 void CChildView::RedrawBoard() {
-  EnsureBackBuffer();
-  PaintBoard(*buffer_);
+  // Before the window is first shown nobody sees the board: it is painted once, at its
+  // real size, when the window appears.
+  if (!IsShownOnScreen()) {
+    buffer_.reset();
+    return;
+  }
+  if (!EnsureBackBuffer()) PaintBoard(*buffer_);
   Refresh(false);
   Update();
 }
@@ -199,6 +208,7 @@ void CChildView::OnPaint(wxPaintEvent&) {
   auto* cr = gc != nullptr ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
   if (cr == nullptr) return;
   PaintImageOnWindow(cr, buffer_->Surface(), m_crBackground);
+  if (afterFirstPaint_) RunAfterNextFrame(*this, std::exchange(afterFirstPaint_, nullptr));
 }
 
 void CChildView::OnSize(wxSizeEvent& event) {

@@ -8,6 +8,7 @@
 #include <wx/window.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,9 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   void SetQuestionFont(const FontSpec& font) { m_lfQuestion = font; }
   Colour BackgroundColour() const { return m_crBackground; }
   const CardLayout& Layout() const { return layout_; }
+  // Runs `action` once, when the board's first paint is on its way to the screen: work
+  // that the first picture does not need waits for it.
+  void AfterFirstPaint(std::function<void()> action) { afterFirstPaint_ = std::move(action); }
   int m_bNeedTilePicture = 1;
 
  private:
@@ -75,7 +79,9 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   void DrawCards(Canvas& canvas);
   void DrawCardOn(Canvas& canvas, int card);
   void DrawProgressOn(Canvas& canvas);
-  void EnsureBackBuffer();
+  // Makes the back buffer at the client size and paints it, unless it has that size
+  // already; true when it was painted.
+  bool EnsureBackBuffer();
 
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
@@ -101,6 +107,7 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   Colour m_crBackground = 0;
   wxMenu m_menuLookup;
   std::unique_ptr<CairoCanvas> buffer_;
+  std::function<void()> afterFirstPaint_;
 
   // The tile game's memory of the idiom pairs it showed, per tile set.
   std::array<std::array<int, 10>, 4> tileHistory_{};
