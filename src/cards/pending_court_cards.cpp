@@ -29,15 +29,9 @@ constexpr CardShape kQueenOfApples[] = {
     Entry(TurnedCopy<kQoaLeaf, -2, 8>), Entry(TurnedCopy<kQoaVein, -2, 8>),
 };
 
-// Jack of clubs: about (14, 0).
-constexpr auto kJocMark = ClubMark({-2308, -4496});
-constexpr CardShape kJackOfClubs[] = {Entry(kCardWithBorder60), Entry(kJocMark), Entry(TurnedCopy<kJocMark, 28, 0>)};
-
 }  // namespace
 
 std::span<const CardShape> QueenOfApplesShapes() { return kQueenOfApples; }
 void DrawQueenOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfApples); }
-std::span<const CardShape> JackOfClubsShapes() { return kJackOfClubs; }
-void DrawJackOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfClubs); }
 
 }  // namespace brelio
