@@ -16,21 +16,6 @@ using namespace card_colour;
 using namespace suit_marks;
 
 constexpr auto kCardWithBorder60 = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
-constexpr auto kCardWithBorder50 = RectShape(50, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
-// The Jack of diamonds leaves the card unpainted, so the board shows through.
-constexpr auto kCardOutline50 = RectShape(50, kBlack, kWhite, Fill::Open, {0, 0}, kCardBox);
-
-// Jack of apples: the lower mark turns about (-5, -2.5).
-constexpr auto kJoaBody = AppleMarkBody({-2334, -5066});
-constexpr auto kJoaStem = AppleMarkStem({-2570, -5400});
-constexpr auto kJoaLeaf = AppleMarkLeaf({-1798, -5386});
-constexpr auto kJoaVein = AppleMarkVein({-2437, -5414});
-constexpr CardShape kJackOfApples[] = {
-    Entry(kCardWithBorder50),
-    Entry(kJoaBody), Entry(kJoaStem), Entry(kJoaLeaf), Entry(kJoaVein),
-    Entry(TurnedCopy<kJoaBody, -10, -5>), Entry(TurnedCopy<kJoaStem, -10, -5>),
-    Entry(TurnedCopy<kJoaLeaf, -10, -5>), Entry(TurnedCopy<kJoaVein, -10, -5>),
-};
 
 // Queen of apples: about (-1, 4).
 constexpr auto kQoaBody = AppleMarkBody({-2364, -5116});
@@ -56,14 +41,6 @@ constexpr CardShape kKingOfApples[] = {
     Entry(TurnedCopy<kKoaLeaf, 0, 0>), Entry(TurnedCopy<kKoaVein, 0, 0>),
 };
 
-// Jack of diamonds: only the upper mark has the orange line; the lower mark turns
-// about the centre.
-constexpr auto kJodMark = DiamondMark({-1367, -4490});
-constexpr auto kJodLine = DiamondCentreLine({-2328, -4498}, 53, kOrange);
-constexpr CardShape kJackOfDiamonds[] = {
-    Entry(kCardOutline50), Entry(kJodMark), Entry(kJodLine), Entry(TurnedCopy<kJodMark, 0, 0>),
-};
-
 // Jack of clubs: about (14, 0).
 constexpr auto kJocMark = ClubMark({-2308, -4496});
 constexpr CardShape kJackOfClubs[] = {Entry(kCardWithBorder60), Entry(kJocMark), Entry(TurnedCopy<kJocMark, 28, 0>)};
@@ -72,30 +49,20 @@ constexpr CardShape kJackOfClubs[] = {Entry(kCardWithBorder60), Entry(kJocMark),
 constexpr auto kKocMark = ClubMark({-2281, -4496});
 constexpr CardShape kKingOfClubs[] = {Entry(kCardWithBorder60), Entry(kKocMark), Entry(TurnedCopy<kKocMark, 0, 0>)};
 
-// Jack of spades: about (7, 1.5).
-constexpr auto kJosMark = SpadeMark({-2256, -4493});
-constexpr CardShape kJackOfSpades[] = {Entry(kCardWithBorder60), Entry(kJosMark), Entry(TurnedCopy<kJosMark, 14, 3>)};
-
 // King of spades: about the centre.
 constexpr auto kKosMark = SpadeMark({-2285, -4496});
 constexpr CardShape kKingOfSpades[] = {Entry(kCardWithBorder60), Entry(kKosMark), Entry(TurnedCopy<kKosMark, 0, 0>)};
 
 }  // namespace
 
-std::span<const CardShape> JackOfApplesShapes() { return kJackOfApples; }
-void DrawJackOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfApples); }
 std::span<const CardShape> QueenOfApplesShapes() { return kQueenOfApples; }
 void DrawQueenOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfApples); }
 std::span<const CardShape> KingOfApplesShapes() { return kKingOfApples; }
 void DrawKingOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfApples); }
-std::span<const CardShape> JackOfDiamondsShapes() { return kJackOfDiamonds; }
-void DrawJackOfDiamonds(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfDiamonds); }
 std::span<const CardShape> JackOfClubsShapes() { return kJackOfClubs; }
 void DrawJackOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfClubs); }
 std::span<const CardShape> KingOfClubsShapes() { return kKingOfClubs; }
 void DrawKingOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfClubs); }
-std::span<const CardShape> JackOfSpadesShapes() { return kJackOfSpades; }
-void DrawJackOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfSpades); }
 std::span<const CardShape> KingOfSpadesShapes() { return kKingOfSpades; }
 void DrawKingOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfSpades); }
 
