@@ -17,18 +17,6 @@ using namespace suit_marks;
 
 constexpr auto kCardWithBorder60 = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
 
-// Queen of apples: about (-1, 4).
-constexpr auto kQoaBody = AppleMarkBody({-2364, -5116});
-constexpr auto kQoaStem = AppleMarkStem({-2602, -5450});
-constexpr auto kQoaLeaf = AppleMarkLeaf({-1828, -5436});
-constexpr auto kQoaVein = AppleMarkVein({-2469, -5464});
-constexpr CardShape kQueenOfApples[] = {
-    Entry(kCardWithBorder60),
-    Entry(kQoaBody), Entry(kQoaStem), Entry(kQoaLeaf), Entry(kQoaVein),
-    Entry(TurnedCopy<kQoaBody, -2, 8>), Entry(TurnedCopy<kQoaStem, -2, 8>),
-    Entry(TurnedCopy<kQoaLeaf, -2, 8>), Entry(TurnedCopy<kQoaVein, -2, 8>),
-};
-
 // King of apples: about the centre.
 constexpr auto kKoaBody = AppleMarkBody({-2366, -5124});
 constexpr auto kKoaStem = AppleMarkStem({-2602, -5458});
@@ -55,8 +43,6 @@ constexpr CardShape kKingOfSpades[] = {Entry(kCardWithBorder60), Entry(kKosMark)
 
 }  // namespace
 
-std::span<const CardShape> QueenOfApplesShapes() { return kQueenOfApples; }
-void DrawQueenOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfApples); }
 std::span<const CardShape> KingOfApplesShapes() { return kKingOfApples; }
 void DrawKingOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfApples); }
 std::span<const CardShape> JackOfClubsShapes() { return kJackOfClubs; }

@@ -153,20 +153,13 @@ TEST(QueenOfSpades, ListKeepsItsCountsCopiesAndExtents) {
   }
 }
 
-template <typename Key>
-std::set<Key> KeysOf(const std::map<Key, int>& tally) {
-  std::set<Key> keys;
-  for (const auto& [key, count] : tally) keys.insert(key);
-  return keys;
-}
-
 // The description names the pen widths and colours the card uses, not how often.
 TEST(QueenOfSpades, UsesOnlyThePensAndFillsItsDescriptionNames) {
   using namespace card_colour;
-  const testing::CardListTallies tallies = testing::TallyCardList(QueenOfSpadesShapes());
-  EXPECT_EQ(KeysOf(tallies.penWidths), (std::set<int>{20, 30, 50, 60, 80, 100, 120, 140, 150, 200}));
-  EXPECT_EQ(KeysOf(tallies.penColours), (std::set<Colour>{kBlack, kWhite, kRed, kDarkRed, kYellow}));
-  EXPECT_EQ(KeysOf(tallies.fillColours), (std::set<Colour>{kBlack, kWhite, kRed, kDarkRed, kYellow, kSilver}));
+  const testing::CardListPalette palette = testing::PaletteOf(QueenOfSpadesShapes());
+  EXPECT_EQ(palette.penWidths, (std::set<int>{20, 30, 50, 60, 80, 100, 120, 140, 150, 200}));
+  EXPECT_EQ(palette.penColours, (std::set<Colour>{kBlack, kWhite, kRed, kDarkRed, kYellow}));
+  EXPECT_EQ(palette.fillColours, (std::set<Colour>{kBlack, kWhite, kRed, kDarkRed, kYellow, kSilver}));
 }
 
 TEST(QueenOfSpades, FingerLinesAreOneListAtThreeOffsets) {
