@@ -1,0 +1,196 @@
+#include "tiles/tile_game.h"
+
+#include <algorithm>
+
+#include "tiles/tile_drawing.h"
+#include "tiles/tile_shuffle.h"
+#include "tiles/tile_solver.h"
+
+namespace brelio {
+
+const wchar_t* HelperLeavesMessage(int kanaKanji) {
+  return kanaKanji == 0 ? L"オタスケマンたいじょう" : L"オタスケマン退場";
+}
+
+TileGame::TileGame(const TileGameContext& context) : ctx_(context) {}
+
+TileGame::~TileGame() = default;
+
+void TileGame::ResetTileBoard() {
+  m_bSolverRunning = false;
+  m_bSolverActive = false;
+  m_board = brelio::ResetTileBoard();
+}
+
+std::optional<TilePick> TileGame::NewGame(int set, const std::function<TileIdiom(int)>& idiomOf,
+                                          const std::wstring& faceName) {
+  // A reveal still running would go on turning cells of the new picture and end by
+  // setting a game in progress on an unshuffled board.
+  ctx_.timers.Stop(kTileTimer);
+  ctx_.timers.Stop(kRevealTimer);
+  m_reveal = {};
+  if (ctx_.view.ClientSize().width == 0) return std::nullopt;
+  return SetUp(set, idiomOf, faceName);
+}
+
+TilePick TileGame::SetUp(int set, const std::function<TileIdiom(int)>& idiomOf, const std::wstring& faceName) {
+  m_bNeedTilePicture = false;
+  m_board.m_nTileState = kTileWaiting;
+  TilePick pick = ChooseTileIdioms(m_recentPairs[static_cast<std::size_t>(std::clamp(set, 0, kTileSets - 1))], ctx_.random, idiomOf);
+  m_tileChars = pick.chars;
+  if (pick.gaveUp) ctx_.messages.Show(kProgramError, L"", kMbOk);
+  RenderPicture(faceName);
+  ResetTileBoard();
+  LayoutTileBoard();
+  return pick;
+}
+
+void TileGame::RenderPicture(const std::wstring& faceName) {
+  const Size client = ctx_.view.ClientSize();
+  if (client.width == 0) return;
+  m_imgTiles.reset();
+  m_imgTiles = RenderTilePicture(ctx_.view.BackBuffer(), m_tileChars, faceName, client.height);
+}
+
+Size TileGame::PictureSize() const { return m_imgTiles ? m_imgTiles->GetSize() : Size{}; }
+
+void TileGame::LayoutTileBoard() {
+  if (m_bNeedTilePicture) return;
+  m_layout = brelio::LayoutTileBoard(ctx_.view.ClientSize(), PictureSize(), m_board.m_nTileState);
+}
+
+void TileGame::Paint(Canvas& canvas) {
+  if (m_bNeedTilePicture) return;
+  DrawTileBoard(canvas, {m_board, m_layout, m_imgTiles.get(), ctx_.view.Background()}, 0, kTileCells - 1);
+}
+
+Rect TileGame::GridWithSlot() const {
+  const Rect& grid = m_layout.m_rcTileBoard;
+  return {grid.left - m_layout.m_nTileCellWidth, grid.top, grid.right, grid.bottom};
+}
+
+void TileGame::DrawCells(int first, int last) {
+  DrawTileBoard(ctx_.view.BackBuffer(), {m_board, m_layout, m_imgTiles.get(), ctx_.view.Background()}, first, last);
+  ctx_.view.ShowRect(GridWithSlot());
+}
+
+void TileGame::OnTileStart() {
+  m_reveal = {};
+  m_slide.m_nSlideTick = 0;
+  m_board.m_nTileState = kTileStarting;
+  ctx_.timers.Start(kTileTimer, kSlideFirstDelay);
+}
+
+void TileGame::ClickTile(Point point, bool replayed) {
+  const int state = m_board.m_nTileState;
+  if (state == kTileSolved) return;
+  const int target = TileClickTarget(m_layout, point, state);
+  if (state == kTileWaiting) {
+    if (target >= 0) OnTileStart();
+    return;
+  }
+  if (m_bSolverRunning && !replayed) return;
+  const TileClick click = Click(m_board, target);
+  switch (click.kind) {
+    case TileClick::PutBack:
+      if (click.solved) {
+        if (ctx_.view.SoundOn() && !m_bSolverActive) ctx_.sound.Play(kFanfare, kSoundAsync | kSoundNoDefault);
+        m_bSolverRunning = false;
+        ctx_.timers.Start(kTileTimer, kSlideBackDelay);
+        m_slide.m_nSlideTick = 0;
+      }
+      ctx_.view.RedrawBoard();
+      break;
+    case TileClick::TakeOut:
+    case TileClick::Slide:
+      DrawCells(click.first, click.last);
+      break;
+    default:
+      break;
+  }
+}
+
+void TileGame::OnSolveTiles() {
+  m_solverMoves = Plan(m_board);
+  m_nSolverStep = 0;
+  m_bSolverRunning = true;
+  m_bSolverActive = true;
+  ctx_.timers.Start(kTileTimer, kReplayDelay);
+}
+
+void TileGame::OnTimer(int id) {
+  ctx_.timers.Stop(id);
+  if (id == kRevealTimer) {
+    RevealTick();
+    return;
+  }
+  if (id != kTileTimer) return;
+  // The replay comes first: whatever else ran on timer 1 gives way to it.
+  if (m_bSolverActive) {
+    ReplayTick();
+  } else if (m_board.m_nTileState == kTileSolved) {
+    SlideTick(false);
+  } else if (m_board.m_nTileState == kTileStarting) {
+    SlideTick(true);
+  }
+}
+
+void TileGame::SlideTick(bool toRight) {
+  if (!toRight && m_slide.m_nSlideTick == 0) ctx_.view.RedrawBoard();
+  bool ended = false;
+  if (brelio::SlideTick(m_slide, m_layout.m_rcTileBoard, ctx_.view.ClientSize().width, toRight, ended)) {
+    ctx_.view.RedrawBoard();
+  }
+  if (!ended) {
+    ctx_.timers.Start(kTileTimer, kSlideFrameDelay);
+  } else if (toRight) {
+    ShuffleTiles(m_board, ctx_.random);
+    ctx_.timers.Start(kRevealTimer, kRevealFirstDelay);
+  } else {
+    ctx_.view.RedrawBoard();
+    ctx_.view.ShowMessage(kSolvedMessage, kSolvedMessageTime);
+    m_bSolverActive = false;
+  }
+}
+
+void TileGame::RevealTick() {
+  const RevealFrame frame = brelio::RevealTick(m_reveal, m_board);
+  if (!frame.finished) {
+    DrawRevealTile(ctx_.view.BackBuffer(), {m_board, m_layout, m_imgTiles.get(), ctx_.view.Background()}, frame.cell,
+                   frame.pictureCell);
+    ctx_.view.ShowRect(DrawnCell(m_layout.m_rcTileBoard, frame.cell));
+    ctx_.timers.Start(kRevealTimer, kRevealFrameDelay);
+    return;
+  }
+  m_bSolverRunning = false;
+  m_bSolverActive = false;
+  m_board.m_nTileState = kTilePlaying;
+  m_slide.m_nSlideTick = 0;
+  LayoutTileBoard();
+  ctx_.view.RedrawBoard();
+}
+
+void TileGame::ReplayTick() {
+  // A replayed click never goes into the on-board menu: it waits until the menu closes.
+  if (ctx_.view.MenuOpen()) {
+    ctx_.timers.Start(kTileTimer, kReplayDelay);
+    return;
+  }
+  if (m_nSolverStep < static_cast<int>(m_solverMoves.size())) {
+    SolverClick(m_solverMoves[static_cast<std::size_t>(m_nSolverStep)]);
+    ++m_nSolverStep;
+    ctx_.timers.Start(kTileTimer, kReplayDelay);
+    return;
+  }
+  ctx_.view.ShowMessage(HelperLeavesMessage(ctx_.view.KanaKanji()), kHelperLeavesTime);
+  m_bSolverActive = false;
+  m_board.m_nTileState = kTileWaiting;
+  ctx_.view.RedrawBoard();
+}
+
+void TileGame::SolverClick(int target) {
+  Point point;
+  if (ReplayPoint(m_layout, target, point)) ClickTile(point, true);
+}
+
+}  // namespace brelio
