@@ -2,6 +2,19 @@
 
 namespace brelio {
 
+std::string_view BearPictureFile(BearPicture picture) {
+  switch (picture) {
+    case BearPicture::YellowHeart: return "bear_yellow_heart.png";
+    case BearPicture::RedHeart: return "bear_red_heart.png";
+    case BearPicture::BlueHeart: return "bear_blue_heart.png";
+    case BearPicture::GreenHeart: return "bear_green_heart.png";
+    case BearPicture::HeartGone: return "bear_heart_gone.png";
+    case BearPicture::HeartInMouth: return "bear_heart_in_mouth.png";
+    case BearPicture::HeartSwallowed: return "bear_heart_swallowed.png";
+  }
+  return {};
+}
+
 int MessageAnimation::Start() {
   m_nFrame = 0;
   m_nTick = 3;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "platform/geometry.h"
 
@@ -24,6 +25,9 @@ enum class BearPicture : int {
 };
 constexpr int kBearPictureWidth = 291;
 constexpr int kBearPictureHeight = 316;
+
+// The embedded PNG file of a bear picture.
+std::string_view BearPictureFile(BearPicture picture);
 
 // Frames 0 to 3 of picture set 0 (the heart changes colour) and set 1 (the bear eats it).
 constexpr std::array<std::array<BearPicture, 4>, 2> kBearPictureSets{{

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dialogs/message_animation.h"
+#include "platform/picture_data.h"
 
 namespace brelio {
 namespace {
@@ -80,6 +81,23 @@ TEST(MessageAnimation, PicturesOfEachSet) {
   colours.OnTick();
   colours.OnTick();
   EXPECT_EQ(colours.Picture(), BearPicture::YellowHeart);
+}
+
+// Width and height from a PNG's header.
+Size PngSize(std::string_view png) {
+  auto at = [&](std::size_t i) { return static_cast<unsigned char>(png[i]); };
+  if (png.size() < 24) return {};
+  return {static_cast<int>(at(16) << 24 | at(17) << 16 | at(18) << 8 | at(19)),
+          static_cast<int>(at(20) << 24 | at(21) << 16 | at(22) << 8 | at(23))};
+}
+
+TEST(MessageAnimation, EveryFrameOfBothSetsIsEmbeddedAtItsSize) {
+  for (const auto& set : kBearPictureSets) {
+    for (BearPicture picture : set) {
+      SCOPED_TRACE(BearPictureFile(picture));
+      EXPECT_EQ(PngSize(EmbeddedPng(BearPictureFile(picture))), (Size{kBearPictureWidth, kBearPictureHeight}));
+    }
+  }
 }
 
 TEST(MessageAnimation, PictureFillsEightTenthsAboveTheButtonCentred) {
