@@ -359,11 +359,14 @@ std::vector<int> ShortestClicks(const TileBoard& board) {
   return path;
 }
 
-std::vector<TileBoard> ReachableBoards() {
-  std::vector<TileBoard> boards{Playing(ResetTileBoard())};
+std::vector<ReachableBoard> ReachableBoards() {
+  std::vector<ReachableBoard> boards{{Playing(ResetTileBoard()), 0}};
+  std::unordered_map<std::uint32_t, int> distance{{Key(boards.front().board), 0}};
   Explored explored;
-  Explore(boards.front(), explored, [&](const TileBoard& reached) {
-    boards.push_back(reached);
+  Explore(boards.front().board, explored, [&](const TileBoard& reached) {
+    const int d = distance.at(explored.at(Key(reached)).from) + 1;
+    distance.emplace(Key(reached), d);
+    boards.push_back({reached, d});
     return false;
   });
   return boards;

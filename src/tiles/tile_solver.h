@@ -39,8 +39,13 @@ StrategyPlan PlanByStrategy(const TileBoard& board);
 std::vector<int> ShortestClicks(const TileBoard& board);
 
 // Every arrangement play can lead to from the solved picture (tile 1 in or out), each
-// once, in a playing state.
-std::vector<TileBoard> ReachableBoards();
+// once, in a playing state, nearest first, with the fewest clicks that solve it (every
+// click can be undone by one other, so that is its distance from the solved picture).
+struct ReachableBoard {
+  TileBoard board;
+  int shortest = 0;
+};
+std::vector<ReachableBoard> ReachableBoards();
 
 // The clicks the helper replays: the strategy's, completed by a shortest sequence where
 // the strategy does not solve the board.

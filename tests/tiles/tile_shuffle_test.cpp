@@ -10,7 +10,7 @@ namespace {
 
 std::set<std::array<int, kTileCells>> Reachable() {
   std::set<std::array<int, kTileCells>> reachable;
-  for (const TileBoard& board : ReachableBoards()) reachable.insert(board.m_tileBoard);
+  for (const auto& [board, shortest] : ReachableBoards()) reachable.insert(board.m_tileBoard);
   return reachable;
 }
 

@@ -61,7 +61,7 @@ TEST(TileStrategy, OutOfOrderCaseTakesTwentySevenClicksEndingWithTheSlot) {
 
 TEST(TileStrategy, OutcomesOverEveryReachableArrangement) {
   std::map<StrategyOutcome, int> outcomes;
-  for (const TileBoard& board : ReachableBoards()) ++outcomes[PlanByStrategy(board).outcome];
+  for (const auto& [board, shortest] : ReachableBoards()) ++outcomes[PlanByStrategy(board).outcome];
   EXPECT_EQ(outcomes[StrategyOutcome::Solved], 22497);
   EXPECT_EQ(outcomes[StrategyOutcome::GaveUp], 104);
   EXPECT_EQ(outcomes[StrategyOutcome::NoScript], 13);
@@ -69,12 +69,16 @@ TEST(TileStrategy, OutcomesOverEveryReachableArrangement) {
 }
 
 TEST(TileSolver, ReachableArrangementsAreTheBlankOnesAndTheTileOneInOnes) {
-  std::vector<TileBoard> boards = ReachableBoards();
+  std::vector<ReachableBoard> boards = ReachableBoards();
   std::set<std::array<int, kTileCells>> distinct;
   int withBlank = 0;
-  for (const TileBoard& board : boards) {
+  for (const auto& [board, shortest] : boards) {
     distinct.insert(board.m_tileBoard);
     withBlank += FirstBlank(board) >= 0 ? 1 : 0;
+  }
+  // The distance from the solved picture is the shortest way back to it.
+  for (std::size_t i = 0; i < boards.size(); i += 997) {
+    EXPECT_EQ(static_cast<int>(ShortestClicks(boards[i].board).size()), boards[i].shortest);
   }
   EXPECT_EQ(boards.size(), 22680u);
   EXPECT_EQ(distinct.size(), 22680u);
@@ -83,7 +87,7 @@ TEST(TileSolver, ReachableArrangementsAreTheBlankOnesAndTheTileOneInOnes) {
 
 TEST(TileSolver, EveryReachableArrangementEndsSolvedThroughTheClickRules) {
   int completed = 0;
-  for (const TileBoard& board : ReachableBoards()) {
+  for (const auto& [board, shortest] : ReachableBoards()) {
     std::vector<int> clicks = Plan(board);
     TileBoard replayed = Replay(board, clicks);
     ASSERT_TRUE(IsInOrder(replayed)) << "plan of " << ::testing::PrintToString(board.m_tileBoard);
