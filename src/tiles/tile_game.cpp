@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/recording_canvas.h"
 #include "tiles/tile_drawing.h"
 #include "tiles/tile_shuffle.h"
 #include "tiles/tile_solver.h"
@@ -12,9 +13,26 @@ const wchar_t* HelperLeavesMessage(int kanaKanji) {
   return kanaKanji == 0 ? L"オタスケマンたいじょう" : L"オタスケマン退場";
 }
 
-TileGame::TileGame(const TileGameContext& context) : ctx_(context) {}
+TileGame::TileGame(Sound& sound, CrtRandom& random) : sound_(sound), random_(random) {}
 
 TileGame::~TileGame() = default;
+
+void TileGame::AttachBoard(TileGameView& view, Timers& timers, MessageBoxes& messages) {
+  view_ = &view;
+  timers_ = &timers;
+  messages_ = &messages;
+}
+
+void TileGame::Detach() {
+  view_ = &unattached_;
+  timers_ = &unattached_;
+  messages_ = &unattached_;
+}
+
+Canvas& TileGame::Unattached::BackBuffer() {
+  if (!nowhere_) nowhere_ = std::make_unique<RecordingCanvas>(Size{1, 1});
+  return *nowhere_;
+}
 
 void TileGame::ResetTileBoard() {
   m_bSolverRunning = false;
@@ -26,19 +44,19 @@ std::optional<TilePick> TileGame::NewGame(int set, const std::function<TileIdiom
                                           const std::wstring& faceName) {
   // A reveal still running would go on turning cells of the new picture and end by
   // setting a game in progress on an unshuffled board.
-  ctx_.timers.Stop(kTileTimer);
-  ctx_.timers.Stop(kRevealTimer);
+  timers_->Stop(kTileTimer);
+  timers_->Stop(kRevealTimer);
   m_reveal = {};
-  if (ctx_.view.ClientSize().width == 0) return std::nullopt;
+  if (view_->ClientSize().width == 0) return std::nullopt;
   return SetUp(set, idiomOf, faceName);
 }
 
 TilePick TileGame::SetUp(int set, const std::function<TileIdiom(int)>& idiomOf, const std::wstring& faceName) {
   m_bNeedTilePicture = false;
   m_board.m_nTileState = kTileWaiting;
-  TilePick pick = ChooseTileIdioms(m_recentPairs[static_cast<std::size_t>(std::clamp(set, 0, kTileSets - 1))], ctx_.random, idiomOf);
+  TilePick pick = ChooseTileIdioms(m_recentPairs[static_cast<std::size_t>(std::clamp(set, 0, kTileSets - 1))], random_, idiomOf);
   m_tileChars = pick.chars;
-  if (pick.gaveUp) ctx_.messages.Show(kProgramError, L"", kMbOk);
+  if (pick.gaveUp) messages_->Show(kProgramError, L"", kMbOk);
   RenderPicture(faceName);
   ResetTileBoard();
   LayoutTileBoard();
@@ -46,22 +64,22 @@ TilePick TileGame::SetUp(int set, const std::function<TileIdiom(int)>& idiomOf, 
 }
 
 void TileGame::RenderPicture(const std::wstring& faceName) {
-  const Size client = ctx_.view.ClientSize();
+  const Size client = view_->ClientSize();
   if (client.width == 0) return;
   m_imgTiles.reset();
-  m_imgTiles = RenderTilePicture(ctx_.view.BackBuffer(), m_tileChars, faceName, client.height);
+  m_imgTiles = RenderTilePicture(view_->BackBuffer(), m_tileChars, faceName, client.height);
 }
 
 Size TileGame::PictureSize() const { return m_imgTiles ? m_imgTiles->GetSize() : Size{}; }
 
 void TileGame::LayoutTileBoard() {
   if (m_bNeedTilePicture) return;
-  m_layout = brelio::LayoutTileBoard(ctx_.view.ClientSize(), PictureSize(), m_board.m_nTileState);
+  m_layout = brelio::LayoutTileBoard(view_->ClientSize(), PictureSize(), m_board.m_nTileState);
 }
 
 void TileGame::Paint(Canvas& canvas) {
   if (m_bNeedTilePicture) return;
-  DrawTileBoard(canvas, {m_board, m_layout, m_imgTiles.get(), ctx_.view.Background()}, 0, kTileCells - 1);
+  DrawTileBoard(canvas, {m_board, m_layout, m_imgTiles.get(), view_->Background()}, 0, kTileCells - 1);
 }
 
 Rect TileGame::GridWithSlot() const {
@@ -70,15 +88,15 @@ Rect TileGame::GridWithSlot() const {
 }
 
 void TileGame::DrawCells(int first, int last) {
-  DrawTileBoard(ctx_.view.BackBuffer(), {m_board, m_layout, m_imgTiles.get(), ctx_.view.Background()}, first, last);
-  ctx_.view.ShowRect(GridWithSlot());
+  DrawTileBoard(view_->BackBuffer(), {m_board, m_layout, m_imgTiles.get(), view_->Background()}, first, last);
+  view_->ShowRect(GridWithSlot());
 }
 
 void TileGame::OnTileStart() {
   m_reveal = {};
   m_slide.m_nSlideTick = 0;
   m_board.m_nTileState = kTileStarting;
-  ctx_.timers.Start(kTileTimer, kSlideFirstDelay);
+  timers_->Start(kTileTimer, kSlideFirstDelay);
 }
 
 void TileGame::ClickTile(Point point, bool replayed) {
@@ -94,12 +112,12 @@ void TileGame::ClickTile(Point point, bool replayed) {
   switch (click.kind) {
     case TileClick::PutBack:
       if (click.solved) {
-        if (ctx_.view.SoundOn() && !m_bSolverActive) ctx_.sound.Play(kFanfare, kSoundAsync | kSoundNoDefault);
+        if (view_->SoundOn() && !m_bSolverActive) sound_.Play(kFanfare, kSoundAsync | kSoundNoDefault);
         m_bSolverRunning = false;
-        ctx_.timers.Start(kTileTimer, kSlideBackDelay);
+        timers_->Start(kTileTimer, kSlideBackDelay);
         m_slide.m_nSlideTick = 0;
       }
-      ctx_.view.RedrawBoard();
+      view_->RedrawBoard();
       break;
     case TileClick::TakeOut:
     case TileClick::Slide:
@@ -115,11 +133,11 @@ void TileGame::OnSolveTiles() {
   m_nSolverStep = 0;
   m_bSolverRunning = true;
   m_bSolverActive = true;
-  ctx_.timers.Start(kTileTimer, kReplayDelay);
+  timers_->Start(kTileTimer, kReplayDelay);
 }
 
 void TileGame::OnTimer(int id) {
-  ctx_.timers.Stop(id);
+  timers_->Stop(id);
   if (id == kRevealTimer) {
     RevealTick();
     return;
@@ -136,19 +154,19 @@ void TileGame::OnTimer(int id) {
 }
 
 void TileGame::SlideTick(bool toRight) {
-  if (!toRight && m_slide.m_nSlideTick == 0) ctx_.view.RedrawBoard();
+  if (!toRight && m_slide.m_nSlideTick == 0) view_->RedrawBoard();
   bool ended = false;
-  if (brelio::SlideTick(m_slide, m_layout.m_rcTileBoard, ctx_.view.ClientSize().width, toRight, ended)) {
-    ctx_.view.RedrawBoard();
+  if (brelio::SlideTick(m_slide, m_layout.m_rcTileBoard, view_->ClientSize().width, toRight, ended)) {
+    view_->RedrawBoard();
   }
   if (!ended) {
-    ctx_.timers.Start(kTileTimer, kSlideFrameDelay);
+    timers_->Start(kTileTimer, kSlideFrameDelay);
   } else if (toRight) {
-    ShuffleTiles(m_board, ctx_.random);
-    ctx_.timers.Start(kRevealTimer, kRevealFirstDelay);
+    ShuffleTiles(m_board, random_);
+    timers_->Start(kRevealTimer, kRevealFirstDelay);
   } else {
-    ctx_.view.RedrawBoard();
-    ctx_.view.ShowMessage(kSolvedMessage, kSolvedMessageTime);
+    view_->RedrawBoard();
+    view_->ShowMessage(kSolvedMessage, kSolvedMessageTime);
     m_bSolverActive = false;
   }
 }
@@ -156,10 +174,10 @@ void TileGame::SlideTick(bool toRight) {
 void TileGame::RevealTick() {
   const RevealFrame frame = brelio::RevealTick(m_reveal, m_board);
   if (!frame.finished) {
-    DrawRevealTile(ctx_.view.BackBuffer(), {m_board, m_layout, m_imgTiles.get(), ctx_.view.Background()}, frame.cell,
+    DrawRevealTile(view_->BackBuffer(), {m_board, m_layout, m_imgTiles.get(), view_->Background()}, frame.cell,
                    frame.pictureCell);
-    ctx_.view.ShowRect(DrawnCell(m_layout.m_rcTileBoard, frame.cell));
-    ctx_.timers.Start(kRevealTimer, kRevealFrameDelay);
+    view_->ShowRect(DrawnCell(m_layout.m_rcTileBoard, frame.cell));
+    timers_->Start(kRevealTimer, kRevealFrameDelay);
     return;
   }
   m_bSolverRunning = false;
@@ -167,25 +185,25 @@ void TileGame::RevealTick() {
   m_board.m_nTileState = kTilePlaying;
   m_slide.m_nSlideTick = 0;
   LayoutTileBoard();
-  ctx_.view.RedrawBoard();
+  view_->RedrawBoard();
 }
 
 void TileGame::ReplayTick() {
   // A replayed click never goes into the on-board menu: it waits until the menu closes.
-  if (ctx_.view.MenuOpen()) {
-    ctx_.timers.Start(kTileTimer, kReplayDelay);
+  if (view_->MenuOpen()) {
+    timers_->Start(kTileTimer, kReplayDelay);
     return;
   }
   if (m_nSolverStep < static_cast<int>(m_solverMoves.size())) {
     SolverClick(m_solverMoves[static_cast<std::size_t>(m_nSolverStep)]);
     ++m_nSolverStep;
-    ctx_.timers.Start(kTileTimer, kReplayDelay);
+    timers_->Start(kTileTimer, kReplayDelay);
     return;
   }
-  ctx_.view.ShowMessage(HelperLeavesMessage(ctx_.view.KanaKanji()), kHelperLeavesTime);
+  view_->ShowMessage(HelperLeavesMessage(view_->KanaKanji()), kHelperLeavesTime);
   m_bSolverActive = false;
   m_board.m_nTileState = kTileWaiting;
-  ctx_.view.RedrawBoard();
+  view_->RedrawBoard();
 }
 
 void TileGame::SolverClick(int target) {

@@ -59,18 +59,19 @@ class TileGameView {
   virtual int KanaKanji() const = 0;
 };
 
-struct TileGameContext {
-  Timers& timers;
-  Sound& sound;
-  CrtRandom& random;
-  MessageBoxes& messages;
-  TileGameView& view;
-};
-
+// The tile game of the running game. The board that shows it attaches itself (its
+// drawing, its timers, its message boxes); until it does, the game draws nothing, runs
+// no timer and asks nothing.
 class TileGame {
  public:
-  explicit TileGame(const TileGameContext& context);
+  TileGame(Sound& sound, CrtRandom& random);
   ~TileGame();
+  TileGame(const TileGame&) = delete;
+  TileGame& operator=(const TileGame&) = delete;
+
+  void AttachBoard(TileGameView& view, Timers& timers, MessageBoxes& messages);
+  // Forgets the board (it is going away).
+  void Detach();
 
   // Tiles in goal order, waiting; the helper's replay stops.
   void ResetTileBoard();
@@ -119,7 +120,33 @@ class TileGame {
   Rect GridWithSlot() const;
   Size PictureSize() const;
 
-  TileGameContext ctx_;
+  // Draws nothing, runs no timer and shows nothing while no board is attached.
+  class Unattached : public TileGameView, public Timers, public MessageBoxes {
+   public:
+    Size ClientSize() const override { return {}; }
+    Canvas& BackBuffer() override;
+    void ShowRect(const Rect&) override {}
+    void RedrawBoard() override {}
+    void ShowMessage(const std::wstring&, int) override {}
+    bool MenuOpen() const override { return false; }
+    bool SoundOn() const override { return false; }
+    Colour Background() const override { return 0; }
+    int KanaKanji() const override { return 1; }
+    void Start(int, int) override {}
+    void Stop(int) override {}
+    bool IsRunning(int) const override { return false; }
+    int Show(const std::wstring&, const std::wstring&, unsigned) override { return kIdOk; }
+
+   private:
+    std::unique_ptr<Canvas> nowhere_;
+  };
+
+  Sound& sound_;
+  CrtRandom& random_;
+  Unattached unattached_;
+  TileGameView* view_ = &unattached_;
+  Timers* timers_ = &unattached_;
+  MessageBoxes* messages_ = &unattached_;
   TileBoard m_board;
   TileLayout m_layout;
   std::unique_ptr<Canvas> m_imgTiles;

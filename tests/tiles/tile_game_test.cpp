@@ -86,6 +86,7 @@ class TileGameTest : public ::testing::Test {
  protected:
   TileGameTest() {
     random.Seed(1234);
+    game.AttachBoard(view, timers, boxes);
     game.ResetTileBoard();
   }
 
@@ -116,7 +117,7 @@ class TileGameTest : public ::testing::Test {
   CrtRandom random;
   FakeMessageBoxes boxes;
   FakeTileView view{timers};
-  TileGame game{{timers, sound, random, boxes, view}};
+  TileGame game{sound, random};
 };
 
 TEST_F(TileGameTest, WaitsForAWidthBeforeItSetsUp) {
