@@ -8,7 +8,9 @@ BRELIO_PACKAGES=(
   libwxgtk3.2-dev libgtk-3-dev
   libsdl2-dev
   libespeak-ng-dev espeak-ng espeak-ng-data
+  libmecab-dev mecab-ipadic-utf8
   libcairo2-dev libpango1.0-dev
+  libssl-dev
   fonts-noto-cjk
   xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -82,6 +82,10 @@ constexpr BoxFigure EllipseShape(int penWidth, Colour penColor, Colour brushColo
   return {ShapeKind::Ellipse, penWidth, penColor, brushColor, Fill::Filled, offset, box};
 }
 
+constexpr BoxFigure RoundRectShape(int penWidth, Colour penColor, Colour brushColor, Point offset, DesignBox box) {
+  return {ShapeKind::RoundRect, penWidth, penColor, brushColor, Fill::Filled, offset, box};
+}
+
 // The half-turn copy of `source` about the point sums / 2: every absolute point
 // (x, y) becomes (sums.x - x, sums.y - y). The copy is stored at `offset`.
 template <std::size_t N>
@@ -126,6 +130,20 @@ constexpr PointFigure<N> WithPointMoved(PointFigure<N> figure, std::size_t index
   return figure;
 }
 
+// The figure with its point `index` (from 0) placed at `at` on the card, offset included.
+template <std::size_t N>
+constexpr PointFigure<N> WithPointAt(PointFigure<N> figure, std::size_t index, Point at) {
+  figure.points[index] = {at.x - figure.offset.x, at.y - figure.offset.y};
+  return figure;
+}
+
+// The figure with its point `index` (from 0) stored as `point`, before the offset.
+template <std::size_t N>
+constexpr PointFigure<N> WithStoredPoint(PointFigure<N> figure, std::size_t index, Point point) {
+  figure.points[index] = point;
+  return figure;
+}
+
 // The same figure at another place: same points, new offset.
 template <std::size_t N>
 constexpr PointFigure<N> MovedTo(PointFigure<N> figure, Point offset) {
@@ -149,5 +167,10 @@ constexpr CardShape Entry(const BoxFigure& f) {
 // that need no name: Entry(TurnedCopy<kFace, 0, 0>).
 template <const auto& Source, int SumX, int SumY>
 inline constexpr auto TurnedCopy = Turned(Source, Point{SumX, SumY});
+
+// The same with the points in the opposite order. A straight stroke stored about its
+// midpoint as (a, b), (-a, -b) keeps its two stored points this way; only the offset turns.
+template <const auto& Source, int SumX, int SumY>
+inline constexpr auto TurnedReversedCopy = Reversed(Turned(Source, Point{SumX, SumY}));
 
 }  // namespace brelio::card_authoring

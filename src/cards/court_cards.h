@@ -24,7 +24,18 @@ void DrawJackOfSpades(Canvas& canvas, const Rect& target);
 void DrawQueenOfSpades(Canvas& canvas, const Rect& target);
 void DrawKingOfSpades(Canvas& canvas, const Rect& target);
 
-// The drawing lists of the finished cards, for their checks.
+// The drawing list each card draws, for its checks, the gallery and the benchmark.
+std::span<const CardShape> JackOfApplesShapes();
+std::span<const CardShape> QueenOfApplesShapes();
+std::span<const CardShape> KingOfApplesShapes();
+std::span<const CardShape> JackOfDiamondsShapes();
+std::span<const CardShape> QueenOfDiamondsShapes();
 std::span<const CardShape> KingOfDiamondsShapes();
+std::span<const CardShape> JackOfClubsShapes();
+std::span<const CardShape> QueenOfClubsShapes();
+std::span<const CardShape> KingOfClubsShapes();
+std::span<const CardShape> JackOfSpadesShapes();
+std::span<const CardShape> QueenOfSpadesShapes();
+std::span<const CardShape> KingOfSpadesShapes();
 
 }  // namespace brelio

@@ -103,13 +103,13 @@ constexpr auto kHairStrand1 = BezierStroke(60, kBlack, {0, 0},
 constexpr auto kHairStrand2 = BezierStroke(60, kBlack, {0, 0},
     {{400, -4300}, {700, -4100}, {900, -3900}, {1000, -3600}, {1100, -3300}, {1300, -3000}, {1450, -2750}});
 constexpr auto kHairStrand3 = BezierStroke(60, kBlack, {0, 0},
-    {{700, -4700}, {1200, -4650}, {1550, -4300}, {1650, -3900}, {1750, -3500}, {1950, -3200}, {1950, -2900}});
+    {{700, -4540}, {1200, -4500}, {1550, -4300}, {1650, -3900}, {1750, -3500}, {1950, -3200}, {1950, -2900}});
 constexpr auto kHairStrand4 = BezierStroke(60, kBlack, {0, 0},
     {{550, -3800}, {700, -3600}, {750, -3350}, {850, -3150}, {950, -2950}, {1100, -2850}, {1200, -2750}});
 constexpr auto kHairStrand5 = BezierStroke(60, kBlack, {0, 0},
     {{1100, -4000}, {1200, -3800}, {1250, -3600}, {1350, -3400}, {1450, -3200}, {1600, -3000}, {1650, -2750}});
 constexpr auto kHairStrand6 = BezierStroke(60, kBlack, {0, 0},
-    {{-100, -4700}, {100, -4550}, {200, -4300}, {300, -4100}, {380, -3900}, {450, -3700}, {500, -3550}});
+    {{-100, -4600}, {100, -4470}, {200, -4300}, {300, -4100}, {380, -3900}, {450, -3700}, {500, -3550}});
 constexpr auto kBeardCurl = BezierStroke(60, kBlack, {0, 0},
     {{-1500, -2650}, {-1350, -2550}, {-1150, -2600}, {-1150, -2750}, {-1150, -2900}, {-1350, -2900},
      {-1400, -2800}, {-1450, -2700}, {-1350, -2650}, {-1280, -2700}});
@@ -205,35 +205,38 @@ constexpr auto kLowerPanelEdge =
     WithPointMoved(WithPointMoved(Turned(kPanelEdge, kAboutRobeDetails), 1, {0, 60}), 2, {0, 90});
 
 // --- hook ornaments on the left sleeve ------------------------------------------------------
-constexpr auto kHook1 = PolyStroke(150, kYellow, {-3050, 100}, {{0, -170}, {0, 90}, {-110, 170}});
-constexpr auto kHookBar1 = PolyStroke(100, kYellow, {-3050, 20}, {{-110, 0}, {110, 0}});
+// Each hook is an upright with a foot bent to the left, crossed by a short bar.
+constexpr Point kHookPoints[] = {{0, -175}, {0, 92}, {-122, 175}};
+constexpr Point kHookBarPoints[] = {{-122, 0}, {122, 0}};
+constexpr auto kHook1 = PolyStroke(150, kYellow, {-3140, 106}, kHookPoints);
+constexpr auto kHookBar1 = PolyStroke(100, kYellow, {-3140, 24}, kHookBarPoints);
 constexpr auto kHookDot = PolyStroke(30, kBlack, {-2797, -715}, {{0, 0}, {0, 0}});
-constexpr auto kHook2 = PolyStroke(150, kYellow, {-2640, -480}, {{0, -170}, {0, 90}, {-110, 170}});
-constexpr auto kHookBar2 = PolyStroke(100, kYellow, {-2640, -560}, {{-110, 0}, {110, 0}});
-constexpr auto kHook3 = PolyStroke(150, kYellow, {-2250, -1060}, {{0, -170}, {0, 90}, {-110, 170}});
-constexpr auto kHookBar3 = PolyStroke(100, kYellow, {-2250, -1140}, {{-110, 0}, {110, 0}});
-constexpr auto kHook4 = PolyStroke(150, kYellow, {-1890, -1640}, {{0, -170}, {0, 90}, {-110, 170}});
-constexpr auto kHookBar4 = PolyStroke(100, kYellow, {-1890, -1720}, {{-110, 0}, {110, 0}});
+constexpr auto kHook2 = MovedTo(kHook1, {-2687, -490});
+constexpr auto kHookBar2 = MovedTo(kHookBar1, {-2687, -572});
+constexpr auto kHook3 = MovedTo(kHook1, {-2255, -1086});
+constexpr auto kHookBar3 = MovedTo(kHookBar1, {-2255, -1168});
+constexpr auto kHook4 = MovedTo(kHook1, {-1857, -1682});
+constexpr auto kHookBar4 = MovedTo(kHookBar1, {-1857, -1764});
 
 // --- collar scallops around the upper panel --------------------------------------------------
-constexpr auto kScallop1 = BezierStroke(80, kYellow, {0, 0}, {{-640, -1620}, {-752, -1844}, {-454, -2023}, {-309, -1818}});
-constexpr auto kScallopLining1 = BezierStroke(80, kWhite, {0, 0}, {{-577, -1681}, {-634, -1775}, {-449, -1886}, {-392, -1792}});
-constexpr auto kScallop2 = BezierStroke(80, kYellow, {0, 0}, {{-309, -1818}, {-421, -2042}, {-123, -2221}, {22, -2016}});
-constexpr auto kScallopLining2 = BezierStroke(80, kWhite, {0, 0}, {{-247, -1879}, {-303, -1973}, {-118, -2084}, {-61, -1989}});
-constexpr auto kScallop3 = BezierStroke(80, kYellow, {0, 0}, {{22, -2016}, {-90, -2240}, {208, -2418}, {353, -2214}});
-constexpr auto kScallopLining3 = BezierStroke(80, kWhite, {0, 0}, {{84, -2077}, {28, -2171}, {213, -2282}, {270, -2187}});
-constexpr auto kScallop4 = BezierStroke(80, kYellow, {0, 0}, {{353, -2214}, {397, -2460}, {737, -2425}, {730, -2175}});
-constexpr auto kScallopLining4 = BezierStroke(80, kWhite, {0, 0}, {{438, -2225}, {449, -2335}, {660, -2313}, {649, -2203}});
-constexpr auto kScallop5 = BezierStroke(80, kYellow, {0, 0}, {{730, -2175}, {788, -2419}, {1131, -2365}, {1111, -2115}});
-constexpr auto kScallopLining5 = BezierStroke(80, kWhite, {0, 0}, {{817, -2181}, {834, -2290}, {1047, -2256}, {1030, -2148}});
-constexpr auto kScallop6 = BezierStroke(80, kYellow, {0, 0}, {{1111, -2115}, {1290, -2289}, {1485, -2111}, {1326, -1917}});
-constexpr auto kScallopLining6 = BezierStroke(80, kWhite, {0, 0}, {{1172, -2086}, {1246, -2167}, {1367, -2056}, {1292, -1975}});
-constexpr auto kScallop7 = BezierStroke(80, kYellow, {0, 0}, {{1326, -1917}, {1576, -1892}, {1568, -1545}, {1318, -1531}});
-constexpr auto kScallopLining7 = BezierStroke(80, kWhite, {0, 0}, {{1344, -1831}, {1454, -1829}, {1449, -1613}, {1339, -1615}});
-constexpr auto kScallop8 = BezierStroke(80, kYellow, {0, 0}, {{1318, -1531}, {1567, -1506}, {1559, -1159}, {1309, -1146}});
-constexpr auto kScallopLining8 = BezierStroke(80, kWhite, {0, 0}, {{1336, -1446}, {1446, -1443}, {1441, -1227}, {1331, -1230}});
-constexpr auto kScallop9 = BezierStroke(80, kYellow, {0, 0}, {{1309, -1146}, {1558, -1121}, {1550, -774}, {1300, -760}});
-constexpr auto kScallopLining9 = BezierStroke(80, kWhite, {0, 0}, {{1327, -1060}, {1437, -1058}, {1432, -842}, {1322, -844}});
+constexpr auto kScallop1 = BezierStroke(80, kYellow, {0, 0}, {{-635, -1626}, {-758, -1862}, {-430, -2051}, {-271, -1835}});
+constexpr auto kScallopLining1 = BezierStroke(80, kWhite, {0, 0}, {{-566, -1690}, {-628, -1790}, {-425, -1907}, {-362, -1807}});
+constexpr auto kScallop2 = BezierStroke(80, kYellow, {0, 0}, {{-271, -1835}, {-394, -2071}, {-66, -2260}, {93, -2044}});
+constexpr auto kScallopLining2 = BezierStroke(80, kWhite, {0, 0}, {{-203, -1899}, {-264, -1998}, {-61, -2115}, {2, -2015}});
+constexpr auto kScallop3 = BezierStroke(80, kYellow, {0, 0}, {{93, -2044}, {-30, -2280}, {298, -2468}, {457, -2253}});
+constexpr auto kScallopLining3 = BezierStroke(80, kWhite, {0, 0}, {{161, -2108}, {100, -2207}, {303, -2324}, {366, -2224}});
+constexpr auto kScallop4 = BezierStroke(80, kYellow, {0, 0}, {{457, -2253}, {506, -2512}, {879, -2475}, {872, -2211}});
+constexpr auto kScallopLining4 = BezierStroke(80, kWhite, {0, 0}, {{551, -2264}, {563, -2380}, {795, -2357}, {783, -2241}});
+constexpr auto kScallop5 = BezierStroke(80, kYellow, {0, 0}, {{872, -2211}, {935, -2469}, {1313, -2412}, {1291, -2148}});
+constexpr auto kScallopLining5 = BezierStroke(80, kWhite, {0, 0}, {{967, -2218}, {986, -2333}, {1220, -2297}, {1202, -2183}});
+constexpr auto kScallop6 = BezierStroke(80, kYellow, {0, 0}, {{1291, -2148}, {1487, -2332}, {1702, -2144}, {1527, -1939}});
+constexpr auto kScallopLining6 = BezierStroke(80, kWhite, {0, 0}, {{1358, -2118}, {1439, -2203}, {1572, -2086}, {1490, -2000}});
+constexpr auto kScallop7 = BezierStroke(80, kYellow, {0, 0}, {{1527, -1939}, {1802, -1894}, {1648, -1537}, {1497, -1532}});
+constexpr auto kScallopLining7 = BezierStroke(80, kWhite, {0, 0}, {{1540, -1848}, {1693, -1823}, {1608, -1623}, {1524, -1620}});
+constexpr auto kScallop8 = BezierStroke(80, kYellow, {0, 0}, {{1497, -1532}, {1733, -1484}, {1658, -1123}, {1457, -1126}});
+constexpr auto kScallopLining8 = BezierStroke(80, kWhite, {0, 0}, {{1508, -1441}, {1641, -1414}, {1598, -1211}, {1486, -1213}});
+constexpr auto kScallop9 = BezierStroke(80, kYellow, {0, 0}, {{1457, -1126}, {1627, -1076}, {1548, -719}, {1397, -719}});
+constexpr auto kScallopLining9 = BezierStroke(80, kWhite, {0, 0}, {{1464, -1034}, {1559, -1006}, {1514, -802}, {1430, -806}});
 
 // --- red lozenges right of the centre line ---------------------------------------------------
 constexpr Point kLozengePoints[] = {{0, -280}, {200, 0}, {0, 280}, {-200, 0}, {0, -280}};
@@ -334,9 +337,11 @@ constexpr CardShape kKingOfDiamonds[] = {
     Entry(TurnedCopy<kScallop6, 48, 0>), Entry(TurnedCopy<kScallopLining6, 48, 0>),
     Entry(TurnedCopy<kScallop7, 48, 0>), Entry(TurnedCopy<kScallopLining7, 48, 0>),
     Entry(TurnedCopy<kScallop8, 48, 0>), Entry(TurnedCopy<kScallopLining8, 48, 0>),
-    Entry(TurnedCopy<kScallop9, 48, 0>), Entry(TurnedCopy<kScallopLining9, 0, 0>),
+    Entry(TurnedCopy<kScallop9, 48, 0>),
     Entry(TurnedCopy<kLozenge1, 48, 0>), Entry(TurnedCopy<kLozenge2, 48, 0>), Entry(TurnedCopy<kLozenge3, 48, 0>),
     Entry(TurnedCopy<kLozenge4, 48, 0>), Entry(TurnedCopy<kLozenge5, 48, 0>),
+    // The last lining turns about the centre and is drawn over the lozenges.
+    Entry(TurnedCopy<kScallopLining9, 0, 0>),
     // 183: the centre, the panels with their letters, the eyes and the suit marks
     Entry(kCentreBar), Entry(kRightBar), Entry(kLeftBar),
     Entry(kPanel), Entry(TurnedCopy<kWhiteBar, 0, 0>), Entry(TurnedCopy<kPanel, 0, 0>),

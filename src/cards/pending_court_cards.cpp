@@ -1,7 +1,7 @@
 // Cards whose figures are still to be drawn. Until then each shows what is already
 // fixed for it: the card rectangle with its border and fill, and its two suit marks
 // (the lower one turned about the card's own turning point). A finished card moves
-// into a file of its own and its entry here goes.
+// into a file of its own, and its list and its two functions here go.
 
 #include "cards/court_card_face.h"
 #include "cards/court_cards.h"
@@ -16,21 +16,6 @@ using namespace card_colour;
 using namespace suit_marks;
 
 constexpr auto kCardWithBorder60 = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
-constexpr auto kCardWithBorder50 = RectShape(50, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
-// The Jack of diamonds leaves the card unpainted, so the board shows through.
-constexpr auto kCardOutline50 = RectShape(50, kBlack, kWhite, Fill::Open, {0, 0}, kCardBox);
-
-// Jack of apples: the lower mark turns about (-5, -2.5).
-constexpr auto kJoaBody = AppleMarkBody({-2334, -5066});
-constexpr auto kJoaStem = AppleMarkStem({-2570, -5400});
-constexpr auto kJoaLeaf = AppleMarkLeaf({-1798, -5386});
-constexpr auto kJoaVein = AppleMarkVein({-2437, -5414});
-constexpr CardShape kJackOfApples[] = {
-    Entry(kCardWithBorder50),
-    Entry(kJoaBody), Entry(kJoaStem), Entry(kJoaLeaf), Entry(kJoaVein),
-    Entry(TurnedCopy<kJoaBody, -10, -5>), Entry(TurnedCopy<kJoaStem, -10, -5>),
-    Entry(TurnedCopy<kJoaLeaf, -10, -5>), Entry(TurnedCopy<kJoaVein, -10, -5>),
-};
 
 // Queen of apples: about (-1, 4).
 constexpr auto kQoaBody = AppleMarkBody({-2364, -5116});
@@ -56,38 +41,13 @@ constexpr CardShape kKingOfApples[] = {
     Entry(TurnedCopy<kKoaLeaf, 0, 0>), Entry(TurnedCopy<kKoaVein, 0, 0>),
 };
 
-// Jack of diamonds: only the upper mark has the orange line; the lower mark turns
-// about the centre.
-constexpr auto kJodMark = DiamondMark({-1367, -4490});
-constexpr auto kJodLine = DiamondCentreLine({-2328, -4498}, 53, kOrange);
-constexpr CardShape kJackOfDiamonds[] = {
-    Entry(kCardOutline50), Entry(kJodMark), Entry(kJodLine), Entry(TurnedCopy<kJodMark, 0, 0>),
-};
-
-// Queen of diamonds: about (5, 21); the lower line lists its points the other way.
-constexpr auto kQodMark = DiamondMark({-1305, -4449});
-constexpr auto kQodLine = DiamondCentreLine({-2266, -4449}, 53, kYellow);
-constexpr auto kQodLowerLine = Reversed(Turned(kQodLine, {10, 42}));
-constexpr CardShape kQueenOfDiamonds[] = {
-    Entry(kCardWithBorder60), Entry(kQodMark), Entry(kQodLine),
-    Entry(TurnedCopy<kQodMark, 10, 42>), Entry(kQodLowerLine),
-};
-
 // Jack of clubs: about (14, 0).
 constexpr auto kJocMark = ClubMark({-2308, -4496});
 constexpr CardShape kJackOfClubs[] = {Entry(kCardWithBorder60), Entry(kJocMark), Entry(TurnedCopy<kJocMark, 28, 0>)};
 
-// Queen of clubs: about (7, 0).
-constexpr auto kQocMark = ClubMark({-2273, -4450});
-constexpr CardShape kQueenOfClubs[] = {Entry(kCardWithBorder60), Entry(kQocMark), Entry(TurnedCopy<kQocMark, 14, 0>)};
-
 // King of clubs: about the centre.
 constexpr auto kKocMark = ClubMark({-2281, -4496});
 constexpr CardShape kKingOfClubs[] = {Entry(kCardWithBorder60), Entry(kKocMark), Entry(TurnedCopy<kKocMark, 0, 0>)};
-
-// Jack of spades: about (7, 1.5).
-constexpr auto kJosMark = SpadeMark({-2256, -4493});
-constexpr CardShape kJackOfSpades[] = {Entry(kCardWithBorder60), Entry(kJosMark), Entry(TurnedCopy<kJosMark, 14, 3>)};
 
 // Queen of spades: about (-1.5, 1).
 constexpr auto kQosMark = SpadeMark({-2161, -4616});
@@ -99,16 +59,17 @@ constexpr CardShape kKingOfSpades[] = {Entry(kCardWithBorder60), Entry(kKosMark)
 
 }  // namespace
 
-void DrawJackOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfApples); }
+std::span<const CardShape> QueenOfApplesShapes() { return kQueenOfApples; }
 void DrawQueenOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfApples); }
+std::span<const CardShape> KingOfApplesShapes() { return kKingOfApples; }
 void DrawKingOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfApples); }
-void DrawJackOfDiamonds(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfDiamonds); }
-void DrawQueenOfDiamonds(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfDiamonds); }
+std::span<const CardShape> JackOfClubsShapes() { return kJackOfClubs; }
 void DrawJackOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfClubs); }
-void DrawQueenOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfClubs); }
+std::span<const CardShape> KingOfClubsShapes() { return kKingOfClubs; }
 void DrawKingOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfClubs); }
-void DrawJackOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfSpades); }
+std::span<const CardShape> QueenOfSpadesShapes() { return kQueenOfSpades; }
 void DrawQueenOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfSpades); }
+std::span<const CardShape> KingOfSpadesShapes() { return kKingOfSpades; }
 void DrawKingOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfSpades); }
 
 }  // namespace brelio

@@ -6,50 +6,6 @@ namespace brelio {
 
 namespace {
 
-// A pen and a brush of one colour, selected for a scope and deleted after it.
-class ScopedFill {
- public:
-  ScopedFill(Canvas& canvas, Colour colour)
-      : canvas_(canvas), pen_(canvas.CreatePen(1, colour)), brush_(canvas.CreateBrush(colour)) {
-    oldPen_ = canvas.SelectPen(pen_);
-    oldBrush_ = canvas.SelectBrush(brush_);
-  }
-  ~ScopedFill() {
-    canvas_.SelectPen(oldPen_);
-    canvas_.SelectBrush(oldBrush_);
-    canvas_.DeletePen(pen_);
-    canvas_.DeleteBrush(brush_);
-  }
-  ScopedFill(const ScopedFill&) = delete;
-  ScopedFill& operator=(const ScopedFill&) = delete;
-
- private:
-  Canvas& canvas_;
-  PenHandle pen_;
-  BrushHandle brush_;
-  PenHandle oldPen_;
-  BrushHandle oldBrush_;
-};
-
-// A font created, selected for a scope, and deleted after it.
-class ScopedFont {
- public:
-  ScopedFont(Canvas& canvas, const FontSpec& spec) : canvas_(canvas), font_(canvas.CreateFont(spec)) {
-    old_ = canvas.SelectFont(font_);
-  }
-  ~ScopedFont() {
-    canvas_.SelectFont(old_);
-    canvas_.DeleteFont(font_);
-  }
-  ScopedFont(const ScopedFont&) = delete;
-  ScopedFont& operator=(const ScopedFont&) = delete;
-
- private:
-  Canvas& canvas_;
-  FontHandle font_;
-  FontHandle old_;
-};
-
 void DrawPictureCell(Canvas& canvas, const TileScene& scene, const Rect& dest, int k) {
   if (scene.picture == nullptr || k < 0 || k >= kTileCells) return;
   canvas.StretchBlit(dest, *scene.picture, PictureCell(scene.picture->GetSize(), k));
@@ -65,17 +21,18 @@ std::unique_ptr<Canvas> RenderTilePicture(Canvas& like, const std::array<wchar_t
   measuring.faceName = faceName;
   int s = 1;
   {
-    ScopedFont font(like, measuring);
+    SelectedFont font(like, like.CreateFont(measuring));
     for (wchar_t c : chars) s = std::max(s, like.MeasureText(std::wstring(1, c)).width);
   }
   std::unique_ptr<Canvas> picture = like.CreateOffscreen({kTileCols * s, kTileRows * s});
   {
-    ScopedFill cyan(*picture, kTilePictureBackground);
+    SelectedPen pen(*picture, picture->CreatePen(1, kTilePictureBackground));
+    SelectedBrush brush(*picture, picture->CreateBrush(kTilePictureBackground));
     picture->Rectangle({0, 0, kTileCols * s, kTileRows * s});
   }
   FontSpec drawing = measuring;
   drawing.height = measuring.height * 2 / 3;
-  ScopedFont font(*picture, drawing);
+  SelectedFont font(*picture, picture->CreateFont(drawing));
   picture->SetBackgroundMode(BackgroundMode::Transparent);
   picture->SetTextColour(0);
   for (int r = 0; r < kTileRows; ++r) {
@@ -95,22 +52,20 @@ Rect PictureCell(Size picture, int k) {
 }
 
 void DrawTileBevel(Canvas& canvas, const Rect& rect, bool raised) {
-  const PenHandle light = canvas.CreatePen(kBevelPenWidth, kBevelLight);
-  const PenHandle dark = canvas.CreatePen(kBevelPenWidth, kBevelDark);
   const int l = rect.left + 2, t = rect.top + 2, r = rect.right - 2, b = rect.bottom - 2;
   const Point upperLeft[] = {{l, b}, {l, t}, {r, t}};
   const Point lowerRight[] = {{l, b}, {r, b}, {r, t}};
-  const PenHandle old = canvas.SelectPen(raised ? light : dark);
-  canvas.Polyline(upperLeft, 3);
-  canvas.SelectPen(raised ? dark : light);
+  {
+    SelectedPen pen(canvas, canvas.CreatePen(kBevelPenWidth, raised ? kBevelLight : kBevelDark));
+    canvas.Polyline(upperLeft, 3);
+  }
+  SelectedPen pen(canvas, canvas.CreatePen(kBevelPenWidth, raised ? kBevelDark : kBevelLight));
   canvas.Polyline(lowerRight, 3);
-  canvas.SelectPen(old);
-  canvas.DeletePen(light);
-  canvas.DeletePen(dark);
 }
 
 void DrawTileBoard(Canvas& canvas, const TileScene& scene, int first, int last) {
-  ScopedFill background(canvas, scene.background);
+  SelectedPen pen(canvas, canvas.CreatePen(1, scene.background));
+  SelectedBrush brush(canvas, canvas.CreateBrush(scene.background));
   const Rect& grid = scene.layout.m_rcTileBoard;
   const int cw = grid.Width() / kTileCols, ch = grid.Height() / kTileRows;
   const Rect slot{grid.left - scene.layout.m_nTileCellWidth, grid.top, grid.left,

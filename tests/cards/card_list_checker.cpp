@@ -147,14 +147,42 @@ void CheckExtent(std::span<const CardShape> list, const Extent& extent, std::vec
       Include(bounds, any, shape.box.right + shape.dx, shape.box.bottom + shape.dy);
     }
   }
+  // The stated box is the box of the points: every side is reached, none passed.
   const DesignBox& box = extent.box;
-  if (!any || bounds.left < box.left || bounds.top < box.top || bounds.right > box.right ||
-      bounds.bottom > box.bottom) {
+  if (!any || !(bounds == box)) {
     std::ostringstream fault;
-    fault << "entries " << extent.first << ".." << extent.last << " reach x " << bounds.left << ".." << bounds.right
-          << ", y " << bounds.top << ".." << bounds.bottom << " outside x " << box.left << ".." << box.right
-          << ", y " << box.top << ".." << box.bottom;
+    fault << "entries " << extent.first << ".." << extent.last << " span x " << bounds.left << ".." << bounds.right
+          << ", y " << bounds.top << ".." << bounds.bottom << " where the box is x " << box.left << ".."
+          << box.right << ", y " << box.top << ".." << box.bottom;
     faults.push_back(fault.str());
+  }
+}
+
+void CheckGiven(std::span<const CardShape> list, const GivenEntry& given, std::vector<std::string>& faults) {
+  if (given.index < 0 || given.index >= static_cast<int>(list.size())) {
+    faults.push_back(At(given.index) + "given entry outside the list");
+    return;
+  }
+  const CardShape& shape = list[given.index];
+  const Point offset = {shape.dx, shape.dy};
+  if (!(offset == given.offset)) {
+    faults.push_back(At(given.index) + "offset " + Describe(offset) + " where " + Describe(given.offset) +
+                     " is given");
+  }
+  if (!HasPoints(shape.kind)) {
+    if (!(shape.box == given.box)) faults.push_back(At(given.index) + "box differs from the given box");
+    return;
+  }
+  if (shape.points.size() != given.points.size()) {
+    faults.push_back(At(given.index) + std::to_string(shape.points.size()) + " points where " +
+                     std::to_string(given.points.size()) + " are given");
+    return;
+  }
+  for (std::size_t k = 0; k < given.points.size(); ++k) {
+    if (!(shape.points[k] == given.points[k])) {
+      faults.push_back(At(given.index) + "point " + std::to_string(k) + " at " + Describe(shape.points[k]) +
+                       " where " + Describe(given.points[k]) + " is given");
+    }
   }
 }
 
@@ -173,6 +201,7 @@ std::vector<std::string> CheckCardList(std::span<const CardShape> list, const Ca
   for (const TurnedPair& pair : rules.pairs) CheckPair(list, pair, faults);
   CheckEveryEntryPlaced(list, rules, faults);
   for (const Extent& extent : rules.extents) CheckExtent(list, extent, faults);
+  for (const GivenEntry& given : rules.given) CheckGiven(list, given, faults);
   return faults;
 }
 

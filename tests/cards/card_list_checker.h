@@ -2,7 +2,7 @@
 
 // Checks a court card's drawing list against what its description fixes: point
 // counts the primitives accept, the card's totals, the half-turn copies of the lower
-// half, and the extents of shapes and groups. Every card's test uses it.
+// half, the extents of shapes and groups, and the entries given point for point. Every card's test uses it.
 
 #include <span>
 #include <string>
@@ -39,11 +39,21 @@ struct CardTotals {
   int filled = 0;
 };
 
-// The absolute points (or boxes) of entries first..last together lie inside `box`.
+// The absolute points (or boxes) of entries first..last, Bezier control points
+// included, have exactly `box` as their bounding box: inside it and touching all
+// four sides.
 struct Extent {
   int first = 0;
   int last = 0;
   DesignBox box;
+};
+
+// An entry whose offset and points (or box) the card's description gives exactly.
+struct GivenEntry {
+  int index = 0;
+  Point offset;
+  std::vector<Point> points = {};  // Bezier and Poly
+  DesignBox box = {};              // Rect, RoundRect and Ellipse
 };
 
 struct CardListRules {
@@ -52,6 +62,7 @@ struct CardListRules {
   // Entries that have no partner in the other half.
   std::vector<int> singles;
   std::vector<Extent> extents;
+  std::vector<GivenEntry> given = {};
 };
 
 // Pairs of consecutive runs: entries copyFirst.. are the copies of sourceFirst.., all

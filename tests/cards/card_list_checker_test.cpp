@@ -14,7 +14,8 @@ using testing::CardListRules;
 using testing::PointOrder;
 
 constexpr auto kCard = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
-constexpr auto kStroke = BezierStroke(80, kRed, {-100, -200}, {{0, 0}, {10, 20}, {30, 40}, {50, 60}});
+// Its lowest point is a control point, which the extent counts.
+constexpr auto kStroke = BezierStroke(80, kRed, {-100, -200}, {{0, 0}, {10, 70}, {30, 40}, {50, 60}});
 // Turned about (0.5, 1.5), listed the other way round, one point bent by 5.
 constexpr auto kLowerStroke = WithPointMoved(Reversed(Turned(kStroke, {1, 3})), 1, {5, 0});
 constexpr auto kDot = EllipseShape(30, kBlack, kYellow, {0, -300}, {-10, -10, 10, 10});
@@ -25,7 +26,8 @@ CardListRules GoodRules() {
   return {.totals = {.shapes = 5, .bezier = 2, .bezierPoints = 8, .rect = 1, .ellipse = 2, .filled = 3},
           .pairs = {{2, 1, {1, 3}, PointOrder::Reversed, {1}, 5}, {4, 3, {0, 0}}},
           .singles = {0},
-          .extents = {{1, 1, {-100, -200, -50, -140}}, {3, 3, {-10, -310, 10, -290}}}};
+          .extents = {{1, 1, {-100, -200, -50, -130}}, {3, 3, {-10, -310, 10, -290}}},
+          .given = {{1, {-100, -200}, {{0, 0}, {10, 70}, {30, 40}, {50, 60}}}, {0, {0, 0}, {}, kCardBox}}};
 }
 
 bool Mentions(const std::vector<std::string>& faults, const std::string& text) {
@@ -42,13 +44,23 @@ TEST(CardListChecker, AcceptsASoundListAndReportsEveryBrokenRule) {
   broken[5].points = broken[5].points.first(3);
   CardListRules rules = GoodRules();
   rules.extents.push_back({5, 5, {0, 0, 1, 1}});
+  // Inside its box but one unit short of the right side.
+  rules.extents.push_back({3, 3, {-10, -310, 11, -290}});
+  rules.given.push_back({2, {0, 0}, {}});
+  rules.given.push_back({3, {0, -300}, {}, {-10, -10, 10, 11}});
+  rules.given.push_back({1, {-100, -200}, {{0, 0}, {10, 70}, {30, 41}, {50, 60}}});
   const auto faults = testing::CheckCardList(broken, rules);
   EXPECT_TRUE(Mentions(faults, "entry 5: a Bezier of 3 points")) << faults.size();
   EXPECT_TRUE(Mentions(faults, "shapes: 6 where 5"));
   EXPECT_TRUE(Mentions(faults, "entry 2: copy of 1: point 2"));
   EXPECT_TRUE(Mentions(faults, "entry 4: copy of 3: box"));
   EXPECT_TRUE(Mentions(faults, "entry 5: belongs to 0"));
-  EXPECT_TRUE(Mentions(faults, "entries 5..5 reach"));
+  EXPECT_TRUE(Mentions(faults, "entries 5..5 span x 0..2, y 0..2 where the box is x 0..1, y 0..1"));
+  EXPECT_TRUE(Mentions(faults, "entries 3..3 span"));
+  EXPECT_TRUE(Mentions(faults, "entry 2: offset"));
+  EXPECT_TRUE(Mentions(faults, "entry 2: 4 points where 0 are given"));
+  EXPECT_TRUE(Mentions(faults, "entry 3: box differs"));
+  EXPECT_TRUE(Mentions(faults, "entry 1: point 2 at (30, 40) where (30, 41) is given"));
 }
 
 }  // namespace

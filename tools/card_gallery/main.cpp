@@ -1,18 +1,20 @@
 // Renders court cards into PNG files, to look at them: not part of the game.
 //
 //   card_gallery [--size WIDTHxHEIGHT] [--background RRGGBB] [--out FOLDER] [CARD...|all]
+//   card_gallery --list CARD
 //
 // CARD is a name such as king_of_diamonds; "all" (the default) renders all twelve.
 // Each card is drawn fitted and centred in an image of the given size (default
 // 670x1153) over the background colour (default a board green), into
-// FOLDER/CARD_WIDTHxHEIGHT.png.
+// FOLDER/CARD_WIDTHxHEIGHT.png. --list prints the card's drawing list as CSV instead.
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "draw/court_card_picker.h"
+#include "cards/card_list_csv.h"
+#include "cards/court_card_picker.h"
 #include "platform/cairo_canvas.h"
 
 namespace {
@@ -22,11 +24,13 @@ struct Options {
   brelio::Colour background = brelio::Rgb(0x2E, 0x7D, 0x32);
   std::string folder = ".";
   std::vector<std::string> cards;
+  std::string listed;  // the card whose list is printed, if any
 };
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: card_gallery [--size WIDTHxHEIGHT] [--background RRGGBB] [--out FOLDER] [CARD...|all]\n");
+               "usage: card_gallery [--size WIDTHxHEIGHT] [--background RRGGBB] [--out FOLDER] [CARD...|all]\n"
+               "       card_gallery --list CARD\n");
   return 2;
 }
 
@@ -73,11 +77,24 @@ int main(int argc, char** argv) {
       if (!ParseColour(argv[++i], options.background)) return Usage();
     } else if (arg == "--out" && hasValue) {
       options.folder = argv[++i];
+    } else if (arg == "--list" && hasValue) {
+      options.listed = argv[++i];
     } else if (!arg.empty() && arg[0] == '-') {
       return Usage();
     } else {
       options.cards.push_back(arg);
     }
+  }
+
+  if (!options.listed.empty()) {
+    if (!options.cards.empty()) return Usage();
+    const brelio::CourtCard* card = FindCard(options.listed);
+    if (card == nullptr) {
+      std::fprintf(stderr, "card_gallery: no card named %s\n", options.listed.c_str());
+      return 2;
+    }
+    std::fputs(brelio::CardListCsv(card->shapes()).c_str(), stdout);
+    return 0;
   }
 
   std::vector<const brelio::CourtCard*> cards;

@@ -1,0 +1,22 @@
+#pragma once
+
+// The pen and fill figures of a drawing list that a card's description states beside
+// its totals: how many entries use each pen width and each pen colour, and how many
+// filled entries use each fill colour.
+
+#include <map>
+#include <span>
+
+#include "cards/card_shape.h"
+
+namespace brelio::testing {
+
+struct CardListTallies {
+  std::map<int, int> penWidths;
+  std::map<Colour, int> penColours;
+  std::map<Colour, int> fillColours;
+};
+
+CardListTallies TallyCardList(std::span<const CardShape> list);
+
+}  // namespace brelio::testing
