@@ -13,7 +13,8 @@ const wchar_t* HelperLeavesMessage(int kanaKanji) {
   return kanaKanji == 0 ? L"オタスケマンたいじょう" : L"オタスケマン退場";
 }
 
-TileGame::TileGame(Sound& sound, CrtRandom& random) : sound_(sound), random_(random) {}
+TileGame::TileGame(const AppState& app, const FrameState& frame, Sound& sound, CrtRandom& random)
+    : app_(app), frame_(frame), sound_(sound), random_(random) {}
 
 TileGame::~TileGame() = default;
 
@@ -47,27 +48,26 @@ std::optional<TilePick> TileGame::NewGame(int set, const std::function<TileIdiom
   timers_->Stop(kTileTimer);
   timers_->Stop(kRevealTimer);
   m_reveal = {};
-  if (view_->ClientSize().width == 0) return std::nullopt;
+  if (!view_->HasItsSize()) return std::nullopt;
   return SetUp(set, idiomOf, faceName);
 }
 
 TilePick TileGame::SetUp(int set, const std::function<TileIdiom(int)>& idiomOf, const std::wstring& faceName) {
   m_bNeedTilePicture = false;
   m_board.m_nTileState = kTileWaiting;
-  TilePick pick = ChooseTileIdioms(m_recentPairs[static_cast<std::size_t>(std::clamp(set, 0, kTileSets - 1))], random_, idiomOf);
-  m_tileChars = pick.chars;
-  if (pick.gaveUp) messages_->Show(kProgramError, L"", kMbOk);
+  m_pick = ChooseTileIdioms(m_recentPairs[static_cast<std::size_t>(std::clamp(set, 0, kTileSets - 1))], random_, idiomOf);
+  if (m_pick.gaveUp) messages_->Show(kProgramError, L"", kMbOk);
   RenderPicture(faceName);
   ResetTileBoard();
   LayoutTileBoard();
-  return pick;
+  return m_pick;
 }
 
 void TileGame::RenderPicture(const std::wstring& faceName) {
   const Size client = view_->ClientSize();
-  if (client.width == 0) return;
+  if (client.width == 0 || m_bNeedTilePicture) return;
   m_imgTiles.reset();
-  m_imgTiles = RenderTilePicture(view_->BackBuffer(), m_tileChars, faceName, client.height);
+  m_imgTiles = RenderTilePicture(view_->BackBuffer(), m_pick.chars, faceName, client.height);
 }
 
 Size TileGame::PictureSize() const { return m_imgTiles ? m_imgTiles->GetSize() : Size{}; }
@@ -112,7 +112,7 @@ void TileGame::ClickTile(Point point, bool replayed) {
   switch (click.kind) {
     case TileClick::PutBack:
       if (click.solved) {
-        if (view_->SoundOn() && !m_bSolverActive) sound_.Play(kFanfare, kSoundAsync | kSoundNoDefault);
+        if (frame_.m_bVoice != 0 && !m_bSolverActive) sound_.Play(kFanfare, kSoundAsync | kSoundNoDefault);
         m_bSolverRunning = false;
         timers_->Start(kTileTimer, kSlideBackDelay);
         m_slide.m_nSlideTick = 0;
@@ -190,7 +190,7 @@ void TileGame::RevealTick() {
 
 void TileGame::ReplayTick() {
   // A replayed click never goes into the on-board menu: it waits until the menu closes.
-  if (view_->MenuOpen()) {
+  if (app_.MenuPanel == 1) {
     timers_->Start(kTileTimer, kReplayDelay);
     return;
   }
@@ -200,7 +200,7 @@ void TileGame::ReplayTick() {
     timers_->Start(kTileTimer, kReplayDelay);
     return;
   }
-  view_->ShowMessage(HelperLeavesMessage(view_->KanaKanji()), kHelperLeavesTime);
+  view_->ShowMessage(HelperLeavesMessage(app_.KanaKanji), kHelperLeavesTime);
   m_bSolverActive = false;
   m_board.m_nTileState = kTileWaiting;
   view_->RedrawBoard();

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "model/app_state.h"
+#include "model/frame_state.h"
 #include "platform/canvas.h"
 #include "platform/crt_random.h"
 #include "platform/message_box.h"
@@ -43,6 +45,9 @@ class TileGameView {
  public:
   virtual ~TileGameView() = default;
   virtual Size ClientSize() const = 0;
+  // Whether the board stands on the screen at its size yet: until then the game leaves
+  // its set-up for later, since the picture is made for the board's height.
+  virtual bool HasItsSize() const = 0;
   // The board's back buffer, and showing a changed part of it at once.
   virtual Canvas& BackBuffer() = 0;
   virtual void ShowRect(const Rect& rect) = 0;
@@ -50,13 +55,8 @@ class TileGameView {
   virtual void RedrawBoard() = 0;
   // The self-closing message dialog over the board; returns when it has closed.
   virtual void ShowMessage(const std::wstring& text, int milliseconds) = 0;
-  // While the on-board menu is open, a replayed click waits for it to close.
-  virtual bool MenuOpen() const = 0;
-  virtual bool SoundOn() const = 0;
   // The board's background colour, which the tile board is drawn on.
   virtual Colour Background() const = 0;
-  // Which script the texts are shown in: 0 hiragana, 1 kanji.
-  virtual int KanaKanji() const = 0;
 };
 
 // The tile game of the running game. The board that shows it attaches itself (its
@@ -64,7 +64,9 @@ class TileGameView {
 // no timer and asks nothing.
 class TileGame {
  public:
-  TileGame(Sound& sound, CrtRandom& random);
+  // `app` tells whether the on-board menu is open (a replayed click waits for it to
+  // close) and the script of the texts; `frame` whether sounds are on.
+  TileGame(const AppState& app, const FrameState& frame, Sound& sound, CrtRandom& random);
   ~TileGame();
   TileGame(const TileGame&) = delete;
   TileGame& operator=(const TileGame&) = delete;
@@ -76,7 +78,8 @@ class TileGame {
   // Tiles in goal order, waiting; the helper's replay stops.
   void ResetTileBoard();
   // A new game of tile set `set` (0 to 3): stops a running reveal, then sets the game up
-  // unless the board has no width yet, in which case SetUp is left for later. Returns the
+  // unless the board is not on the screen at its size yet, in which case SetUp is left
+  // for later. Returns the
   // questions chosen, for the caller to keep their records.
   std::optional<TilePick> NewGame(int set, const std::function<TileIdiom(int)>& idiomOf,
                                   const std::wstring& faceName);
@@ -105,6 +108,8 @@ class TileGame {
   const TileBoard& Board() const { return m_board; }
   const TileLayout& Layout() const { return m_layout; }
   const Canvas* Picture() const { return m_imgTiles.get(); }
+  // The two questions the picture shows: idiom 0 (upper row) and idiom 1.
+  const TilePick& PictureIdioms() const { return m_pick; }
   bool SolverRunning() const { return m_bSolverRunning; }
   bool SolverActive() const { return m_bSolverActive; }
   const std::vector<int>& SolverMoves() const { return m_solverMoves; }
@@ -124,14 +129,12 @@ class TileGame {
   class Unattached : public TileGameView, public Timers, public MessageBoxes {
    public:
     Size ClientSize() const override { return {}; }
+    bool HasItsSize() const override { return false; }
     Canvas& BackBuffer() override;
     void ShowRect(const Rect&) override {}
     void RedrawBoard() override {}
     void ShowMessage(const std::wstring&, int) override {}
-    bool MenuOpen() const override { return false; }
-    bool SoundOn() const override { return false; }
     Colour Background() const override { return 0; }
-    int KanaKanji() const override { return 1; }
     void Start(int, int) override {}
     void Stop(int) override {}
     bool IsRunning(int) const override { return false; }
@@ -141,6 +144,8 @@ class TileGame {
     std::unique_ptr<Canvas> nowhere_;
   };
 
+  const AppState& app_;
+  const FrameState& frame_;
   Sound& sound_;
   CrtRandom& random_;
   Unattached unattached_;
@@ -150,7 +155,7 @@ class TileGame {
   TileBoard m_board;
   TileLayout m_layout;
   std::unique_ptr<Canvas> m_imgTiles;
-  std::array<wchar_t, kTileCells> m_tileChars{};
+  TilePick m_pick;
   std::array<TileHistory, kTileSets> m_recentPairs{};
   bool m_bNeedTilePicture = true;
   TileSlide m_slide;

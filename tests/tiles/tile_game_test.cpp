@@ -53,25 +53,20 @@ class FakeTileView : public TileGameView {
  public:
   explicit FakeTileView(const ClockedTimers& timers) : timers_(timers) {}
   Size ClientSize() const override { return client; }
+  bool HasItsSize() const override { return client.width != 0; }
   Canvas& BackBuffer() override { return buffer; }
   void ShowRect(const Rect&) override { ++shown; }
   void RedrawBoard() override { ++redraws; }
   void ShowMessage(const std::wstring& text, int milliseconds) override {
     messages.push_back({text, milliseconds, timers_.now});
   }
-  bool MenuOpen() const override { return menuOpen; }
-  bool SoundOn() const override { return soundOn; }
   Colour Background() const override { return 0xF0F0F0; }
-  int KanaKanji() const override { return kanaKanji; }
 
   Size client{800, 600};
   RecordingCanvas buffer{{800, 600}};
   int shown = 0;
   int redraws = 0;
   std::vector<Message> messages;
-  bool menuOpen = false;
-  bool soundOn = true;
-  int kanaKanji = 1;
 
  private:
   const ClockedTimers& timers_;
@@ -117,7 +112,9 @@ class TileGameTest : public ::testing::Test {
   CrtRandom random;
   FakeMessageBoxes boxes;
   FakeTileView view{timers};
-  TileGame game{sound, random};
+  AppState app;
+  FrameState frame;
+  TileGame game{app, frame, sound, random};
 };
 
 TEST_F(TileGameTest, WaitsForAWidthBeforeItSetsUp) {
@@ -225,7 +222,7 @@ TEST_F(TileGameTest, ThePlayerSolvesItFanfareSlideBackAndMessage) {
 }
 
 TEST_F(TileGameTest, SoundOffSolvesSilently) {
-  view.soundOn = false;
+  frame.m_bVoice = 0;
   StartAndReveal();
   for (int target : ShortestClicks(game.Board())) {
     game.ClickTile(target == kParkingSlot ? SlotPoint() : CellPoint(target), false);
@@ -235,7 +232,7 @@ TEST_F(TileGameTest, SoundOffSolvesSilently) {
 }
 
 TEST_F(TileGameTest, TheHelperReplaysEveryHalfSecondToASolvedBoardThenLeaves) {
-  view.kanaKanji = 0;
+  app.KanaKanji = 0;
   StartAndReveal();
   ASSERT_TRUE(game.CanSolve());
   game.OnSolveTiles();
@@ -262,13 +259,13 @@ TEST_F(TileGameTest, TheHelperReplaysEveryHalfSecondToASolvedBoardThenLeaves) {
 TEST_F(TileGameTest, AReplayedClickWaitsWhileTheMenuIsOpen) {
   StartAndReveal();
   game.OnSolveTiles();
-  view.menuOpen = true;
+  app.MenuPanel = 1;
   const TileBoard before = game.Board();
   for (int i = 0; i < 5; ++i) timers.FireNext([&](int id) { game.OnTimer(id); });
   EXPECT_EQ(game.Board(), before);
   EXPECT_EQ(game.SolverStep(), 0);
   EXPECT_TRUE(timers.IsRunning(kTileTimer));
-  view.menuOpen = false;
+  app.MenuPanel = 0;
   Run();
   EXPECT_EQ(game.Board().m_nTileState, kTileWaiting);
   EXPECT_EQ(view.messages.size(), 1u);
