@@ -12,7 +12,9 @@
 #include "model/command_ids.h"
 #include "model/menu_captions.h"
 #include "model/ranking_table.h"
+#include "platform/data_paths.h"
 #include "platform/message_box.h"
+#include "speech_request/speech_request.h"
 
 namespace brelio {
 
@@ -283,7 +285,9 @@ void CChildView::OnUpdateHint(wxUpdateUIEvent& event) { event.Enable(false); }
 void CChildView::OnUpdateRanking(wxUpdateUIEvent& event) { event.Enable(HasRanking(frame_.m_nGroup)); }
 
 int CChildView::OnGameRequest(const GameRequest& request) {
-  // The greeting is read aloud once the speech library stands.
+  if (const auto* speak = std::get_if<SpeakRequest>(&request)) {
+    SpeechRequest(DataFolder(), app_.ProgramFolder).SpeakText(speak->text);
+  }
   return 0;
 }
 
