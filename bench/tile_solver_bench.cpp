@@ -34,6 +34,19 @@ void BM_PlanEveryArrangement(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanEveryArrangement)->Unit(benchmark::kMillisecond);
 
+// The strategy's scripts alone, without the search that completes them.
+void BM_StrategyEveryArrangement(benchmark::State& state) {
+  const std::vector<brelio::ReachableBoard> boards = brelio::ReachableBoards();
+  for (auto _ : state) {
+    for (const auto& reachable : boards) {
+      brelio::StrategyPlan plan = brelio::PlanByStrategy(reachable.board);
+      benchmark::DoNotOptimize(plan.clicks.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(boards.size()));
+}
+BENCHMARK(BM_StrategyEveryArrangement)->Unit(benchmark::kMillisecond);
+
 // The arrangements the strategy alone does not solve: their plans end in the search.
 void BM_PlanCompletedArrangements(benchmark::State& state) {
   std::vector<brelio::ReachableBoard> completed;
