@@ -154,6 +154,12 @@ TEST(QueenOfApples, ListKeepsItsCountsCopiesAndExtents) {
   }
 }
 
+TEST(QueenOfApples, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
+  for (const std::string& fault : testing::CheckCardDrawing(DrawQueenOfApples, QueenOfApplesRules().totals)) {
+    ADD_FAILURE() << fault;
+  }
+}
+
 // Left of the centre the arc right of the centre comes back turned, exactly at its three
 // middle points, and three stored points close it into a D.
 TEST(QueenOfApples, LeftArcIsTheRightArcTurnedAndClosedIntoAD) {

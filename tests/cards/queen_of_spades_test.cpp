@@ -153,6 +153,12 @@ TEST(QueenOfSpades, ListKeepsItsCountsCopiesAndExtents) {
   }
 }
 
+TEST(QueenOfSpades, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
+  for (const std::string& fault : testing::CheckCardDrawing(DrawQueenOfSpades, QueenOfSpadesRules().totals)) {
+    ADD_FAILURE() << fault;
+  }
+}
+
 // The description names the pen widths and colours the card uses, not how often.
 TEST(QueenOfSpades, UsesOnlyThePensAndFillsItsDescriptionNames) {
   using namespace card_colour;
