@@ -53,7 +53,7 @@ constexpr auto kMark = suit_marks::ClubMark({-2308, -4496});
 // --- the lock right of the face, behind the face and the coat --------------------------
 constexpr auto kRightLock = BezierShape(50, kBlack, kGold, Fill::Filled, {0, 0},
     {{1600, -5090}, {2000, -5090}, {2330, -4800}, {2340, -4200}, {2359, -3700}, {2359, -3150}, {2200, -2850},
-     {2050, -2691}, {1750, -2691}, {1600, -2800}, {1510, -3300}, {1510, -4000}, {1530, -4500}, {1540, -4800},
+     {2050, -2691}, {1680, -2691}, {1530, -2780}, {1510, -3300}, {1510, -4000}, {1530, -4500}, {1540, -4800},
      {1550, -5000}, {1600, -5090}});
 // Runs down the lock and curls up on the shoulder.
 constexpr auto kLockStrand = BezierStroke(50, kBlack, {0, 0},
