@@ -1,0 +1,41 @@
+#pragma once
+
+// How a button caption of the on-board menu breaks into lines: at its line feeds, and
+// wherever the next character would no longer fit the button's width.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brelio {
+
+class Canvas;
+
+// The width of a text drawn as one line in the font in use.
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  virtual int LineWidth(std::wstring_view text) = 0;
+};
+
+// Measures on a canvas with the font selected there.
+class CanvasTextMeasurer : public TextMeasurer {
+ public:
+  explicit CanvasTextMeasurer(Canvas& canvas) : canvas_(canvas) {}
+  int LineWidth(std::wstring_view text) override;
+
+ private:
+  Canvas& canvas_;
+};
+
+// How many characters from the start of `text` go on one line `width` pixels wide: up
+// to the first line feed, and at least one character of a text that is not empty (a
+// first character wider than the line still takes the line alone). 0 for an empty text.
+int FitTextLine(TextMeasurer& measurer, std::wstring_view text, int width);
+
+// A caption's lines for a line `width` pixels wide: FitTextLine characters at a time,
+// the line feeds that follow each line skipped; at most `maxLines`.
+std::vector<std::wstring_view> CaptionLines(TextMeasurer& measurer, std::wstring_view text, int width,
+                                            int maxLines);
+
+}  // namespace brelio
