@@ -67,14 +67,17 @@ Rect FaceOf(const AppleMenuLayout& layout, int cell, bool pressed) {
   return pressed ? layout.PressedFace(cell) : layout.RaisedFace(cell);
 }
 
-// The shadows of all twelve cells, then the faces of the filled ones.
-void DrawCells(Canvas& canvas, const AppleMenuLayout& layout, const AppleMenuButtons& buttons, bool pressed) {
+// The black squares of all twelve cells.
+void DrawShadows(Canvas& canvas, const AppleMenuLayout& layout) {
   const int r = layout.corner;
-  {
-    SelectedPen pen(canvas, canvas.CreatePen(1, kBlack));
-    SelectedBrush brush(canvas, canvas.CreateBrush(kBlack));
-    for (int cell = 0; cell < kMenuGridButtons; ++cell) canvas.RoundRect(layout.ShadowSquare(cell), r, r);
-  }
+  SelectedPen pen(canvas, canvas.CreatePen(1, kBlack));
+  SelectedBrush brush(canvas, canvas.CreateBrush(kBlack));
+  for (int cell = 0; cell < kMenuGridButtons; ++cell) canvas.RoundRect(layout.ShadowSquare(cell), r, r);
+}
+
+// The faces of the filled cells, white or grey, raised or pressed.
+void DrawFaces(Canvas& canvas, const AppleMenuLayout& layout, const AppleMenuButtons& buttons, bool pressed) {
+  const int r = layout.corner;
   SelectedPen pen(canvas, canvas.CreatePen(1, kWhite));
   for (int cell = 0; cell < buttons.count; ++cell) {
     SelectedBrush brush(canvas, canvas.CreateBrush(buttons.button[cell].enabled != 0 ? kWhite : kGrey));
@@ -193,9 +196,12 @@ void DrawAppleMenu(Canvas& canvas, const AppleMenuLayout& layout, int pageId, co
   const AppleMenuButtons buttons = FillAppleMenuButtons(pageId, source, layout);
   const std::vector<ButtonCaption> captions = LayOutCaptions(canvas, layout, buttons);
 
+  // No face overlaps another cell's shadow, so the shadows, the same in both pictures,
+  // are drawn once before the board is copied.
+  DrawShadows(canvas, layout);
   CopyBoard(canvas, pictures.pressed);
-  DrawCells(canvas, layout, buttons, false);
-  DrawCells(*pictures.pressed, layout, buttons, true);
+  DrawFaces(canvas, layout, buttons, false);
+  DrawFaces(*pictures.pressed, layout, buttons, true);
   DrawMarks(canvas, layout, *page, source.frame.m_nGroup, buttons, captions, false);
   DrawMarks(*pictures.pressed, layout, *page, source.frame.m_nGroup, buttons, captions, true);
   CopyBoard(canvas, pictures.normal);

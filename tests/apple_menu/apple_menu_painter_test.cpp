@@ -119,13 +119,16 @@ TEST(AppleMenuPainting, DarkensThePanelThenDrawsTheButtonsRaisedOnTheBoardAndPre
   ASSERT_EQ(pies.size(), 1u);
   EXPECT_EQ(pies[0].rect, kLayout.BackArrow());
 
-  // The pressed picture has the faces sunk half way onto their shadows.
+  // The pressed picture is the darkened board with the shadows, and the faces sunk half
+  // way onto their shadows.
   ASSERT_NE(pictures.pressed, nullptr);
   ASSERT_NE(pictures.normal, nullptr);
-  const auto pressedSquares =
-      OfKind(static_cast<RecordingCanvas&>(*pictures.pressed).DrawnFigures(), FigureKind::RoundRect);
-  ASSERT_EQ(pressedSquares.size(), 19u);
-  EXPECT_EQ(pressedSquares[12].rect, kLayout.PressedFace(0));
+  const auto pressedFigures = static_cast<RecordingCanvas&>(*pictures.pressed).DrawnFigures();
+  ASSERT_EQ(pressedFigures[0].kind, FigureKind::Blit);
+  EXPECT_EQ(OfKind(pressedFigures[0].sourceFigures, FigureKind::RoundRect).size(), 12u);
+  const auto pressedFaces = OfKind(pressedFigures, FigureKind::RoundRect);
+  ASSERT_EQ(pressedFaces.size(), 7u);
+  EXPECT_EQ(pressedFaces[0].rect, kLayout.PressedFace(0));
   ExpectCanvasAsItWas(canvas);
 }
 
