@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "apple_menu/apple_menu_painter.h"
-#include "board/board_painter.h"
-#include "board/card_layout.h"
+#include "game/board_painter.h"
+#include "game/card_layout.h"
 #include "platform/cairo_canvas.h"
 
 namespace {

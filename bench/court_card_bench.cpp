@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "draw/court_card_picker.h"
+#include "cards/court_card_picker.h"
 #include "platform/cairo_canvas.h"
 
 namespace {

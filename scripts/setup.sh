@@ -10,6 +10,7 @@ BRELIO_PACKAGES=(
   libespeak-ng-dev espeak-ng espeak-ng-data
   libmecab-dev mecab-ipadic-utf8
   libcairo2-dev libpango1.0-dev
+  libssl-dev
   fonts-noto-cjk
   xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -8,12 +8,7 @@
 
 namespace brelio {
 
-CBrelioApp::CBrelioApp() {
-  AppState& state = SharedAppState();
-  state.MenuPanel = 0;
-  state.RankingChanged = 0;
-  state.KanaKanji = 1;
-}
+CBrelioApp::CBrelioApp() = default;
 
 CBrelioApp::~CBrelioApp() { SetAppMessageBoxes(nullptr); }
 
@@ -33,12 +28,12 @@ bool CBrelioApp::InitInstance() {
   // The settings key: one file under the user's configuration folder.
   settings_ = OpenSettingsFile(SettingsFile());
 
-  AppState& state = SharedAppState();
-  state.ProgramFolder = ProgramFolderOfThisProcess();
+  const std::wstring programFolder = ProgramFolderOfThisProcess();
   CreateDataFolder();
-  if (!sound_) sound_ = std::make_unique<SdlSound>(state.ProgramFolder);
+  if (!sound_) sound_ = std::make_unique<SdlSound>(programFolder);
 
-  frame_ = new CMainFrame(state, *sound_, *settings_);
+  session_ = std::make_unique<GameSession>(programFolder, clock_, *sound_);
+  frame_ = new CMainFrame(*session_, *sound_, *settings_);
   if (!frame_->CreateFrame()) {
     frame_->Destroy();
     frame_ = nullptr;

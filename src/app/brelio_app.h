@@ -1,13 +1,15 @@
 #pragma once
 
-// The application object: start-up, the shared state, and the services that live as
-// long as the program (the settings file, the sound device, the message boxes).
+// The application object: start-up, the running game's state, and the services that
+// live as long as the program (the settings file, the sound device, the clock, the
+// message boxes).
 
 #include <wx/app.h>
 
 #include <memory>
 
-#include "app/app_state.h"
+#include "game/game_session.h"
+#include "platform/clock.h"
 #include "platform/config.h"
 #include "platform/sdl_sound.h"
 #include "platform/wx_services.h"
@@ -25,7 +27,8 @@ class CBrelioApp : public wxApp {
   // Start-up in its fixed order; false ends the program at once.
   bool InitInstance();
 
-  AppState& State() { return SharedAppState(); }
+  // The running game; start-up makes it anew.
+  GameSession& Session() { return *session_; }
   CMainFrame* MainFrame() const { return frame_; }
   Config& Settings() { return *settings_; }
   Sound& GameSound() { return *sound_; }
@@ -36,6 +39,8 @@ class CBrelioApp : public wxApp {
  private:
   std::unique_ptr<Config> settings_;
   std::unique_ptr<Sound> sound_;
+  SystemClock clock_;
+  std::unique_ptr<GameSession> session_;
   WxMessageBoxes messageBoxes_;
   CMainFrame* frame_ = nullptr;
 };

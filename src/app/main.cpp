@@ -1,16 +1,25 @@
 // The program's entry point; start-up itself is the application object's.
 #include <wx/app.h>
+#include <wx/init.h>
 
+#include <cstdio>
 #include <string>
 
 #include "app/brelio_app.h"
-#include "dialogs/deletion_password.h"
-#include "platform/text_codec.h"
+#include "app/password_command.h"
 
 int main(int argc, char** argv) {
-  // The owner sets another deletion password with: brelio --set-deletion-password ABCDEFG
-  if (argc == 3 && std::string(argv[1]) == "--set-deletion-password") {
-    return brelio::RunSetDeletionPasswordCommand(brelio::Utf8ToWide(argv[2]));
+  // The owner sets another deletion password with: brelio --set-deletion-password
+  if (argc >= 2 && std::string(argv[1]) == "--set-deletion-password") {
+    if (argc != 2) {
+      std::fputs("usage: brelio --set-deletion-password   (the password is then asked for)\n", stderr);
+      return 2;
+    }
+    // The settings file needs wx's base, not a display.
+    wxApp::SetInstance(new wxAppConsole());
+    wxInitializer base;
+    if (!base.IsOk()) return 2;
+    return brelio::RunSetDeletionPasswordCommand();
   }
   wxApp::SetInstance(new brelio::CBrelioApp());
   return wxEntry(argc, argv);

@@ -1,6 +1,6 @@
 #include "apple_menu/apple_menu.h"
 
-#include "frame/command_ids.h"
+#include "model/command_ids.h"
 
 namespace brelio {
 

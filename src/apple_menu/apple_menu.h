@@ -5,7 +5,7 @@
 // changes that state and says what the board has to do about it; nothing here draws or
 // runs a command. While the menu is closed every event goes on to the game.
 
-#include "app/app_state.h"
+#include "model/app_state.h"
 #include "apple_menu/apple_menu_layout.h"
 #include "apple_menu/apple_menu_pages.h"
 #include "platform/geometry.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/command_ids.h"
-#include "frame/set_commands.h"
+#include "model/command_ids.h"
+#include "model/set_commands.h"
 
 namespace brelio {
 

@@ -8,10 +8,10 @@
 #include <array>
 #include <vector>
 
-#include "app/app_state.h"
+#include "model/app_state.h"
 #include "apple_menu/apple_menu_layout.h"
-#include "frame/frame_state.h"
-#include "frame/menu_captions.h"
+#include "model/frame_state.h"
+#include "model/menu_captions.h"
 #include "platform/geometry.h"
 
 namespace brelio {

@@ -6,7 +6,7 @@
 
 #include "apple_menu/caption_lines.h"
 #include "draw/board_figures.h"
-#include "frame/command_ids.h"
+#include "model/command_ids.h"
 
 namespace brelio {
 
@@ -24,28 +24,6 @@ constexpr int kPanelOpacity = 128;
 constexpr int kCountedLines = 10;
 constexpr int kDrawnLines = 4;
 constexpr unsigned kOneLineCentred = kTextCenter | kTextVCenter | kTextSingleLine;
-
-// A drawing object made and selected for a scope; the previous one comes back and this
-// one is deleted when the scope ends.
-template <typename Handle, Handle (Canvas::*Select)(Handle), void (Canvas::*Delete)(Handle)>
-class Selected {
- public:
-  Selected(Canvas& canvas, Handle object) : canvas_(canvas), object_(object), previous_((canvas.*Select)(object)) {}
-  ~Selected() {
-    (canvas_.*Select)(previous_);
-    (canvas_.*Delete)(object_);
-  }
-  Selected(const Selected&) = delete;
-  Selected& operator=(const Selected&) = delete;
-
- private:
-  Canvas& canvas_;
-  Handle object_;
-  Handle previous_;
-};
-using SelectedPen = Selected<PenHandle, &Canvas::SelectPen, &Canvas::DeletePen>;
-using SelectedBrush = Selected<BrushHandle, &Canvas::SelectBrush, &Canvas::DeleteBrush>;
-using SelectedFont = Selected<FontHandle, &Canvas::SelectFont, &Canvas::DeleteFont>;
 
 Rect WholeOf(const Canvas& canvas) { return {0, 0, canvas.GetSize().width, canvas.GetSize().height}; }
 

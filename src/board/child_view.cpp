@@ -5,64 +5,42 @@
 #include <wx/graphics.h>
 #include <wx/settings.h>
 
-#include "board/board_painter.h"
+#include "game/board_painter.h"
 #include "dialogs/ranking_dialog.h"
-#include "draw/court_card_picker.h"
-#include "frame/command_ids.h"
-#include "frame/menu_captions.h"
-#include "frame/ranking_table.h"
-#include "platform/clock.h"
-#include "platform/crt_random.h"
+#include "cards/court_card_picker.h"
+#include "model/command_ids.h"
+#include "model/menu_captions.h"
+#include "model/ranking_table.h"
 
 namespace brelio {
 
 namespace {
 
-constexpr const wchar_t* kQuestionFolderName = L"BrelioMZururir/";
-// Longest question folder path kept.
-constexpr std::size_t kQuestionFolderMax = 259;
-
 Colour ToColour(const wxColour& colour) { return Rgb(colour.Red(), colour.Green(), colour.Blue()); }
 
 }  // namespace
 
-int CChildView::DialogsProxy::ShowPointsDialog(int score, bool qualifies) {
-  return view_.dialogs_->ShowPointsDialog(score, qualifies);
-}
-
-void CChildView::DialogsProxy::ShowRankingDialog(int group, int set, int score) {
-  view_.dialogs_->ShowRankingDialog(group, set, score);
-}
-
-CChildView::CChildView(AppState& app, Sound& sound, const FrameState& frame, const Config& settings)
-    : app_(app),
-      sound_(sound),
-      frame_(frame),
+CChildView::CChildView(GameSession& session, const Config& settings)
+    : session_(session),
+      app_(session.App()),
+      frame_(session.Frame()),
       settings_(settings),
-      questionFolder_((app.ProgramFolder + kQuestionFolderName).substr(0, kQuestionFolderMax)),
-      questions_(questionFolder_),
-      timers_([this](int id) { OnTimer(id); }),
-      game_(CardGameContext{questions_, frame_, app_, sound_, timers_, SharedRandom(), SharedRankingTable(), *this,
-                            dialogsProxy_}) {
-  game_.m_bSoundOn = 1;
+      game_(session.Cards()),
+      timers_([this](int id) { OnTimer(id); }) {
+  game_.AttachBoard(*this, timers_);
   m_bNeedTilePicture = 1;
   m_crBackground = ToColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
   InitQuestionFont();
-  game_.m_nPhase = kPhaseIdle;
-  FillInitialRanking(SharedRankingTable());
-  game_.m_nHintMode = kHintNone;
-  // The one seeding of the game's generator: every later draw continues this sequence.
-  LocalTime now = SystemClock().Now();
-  SharedRandom().Seed(static_cast<std::uint32_t>(now.second * 100 + now.millisecond));
-  game_.m_nPressedCard = -1;
-  game_.m_nSixChoiceSplit = 6;
   m_menuLookup.Insert(0, ToWxId(ID_LOOKUP_MEANING), L"意味をネットで探す");
   for (auto& history : tileHistory_) history.fill(-1);
   tileHistoryPosition_.fill(0);
   tilePictureMade_ = false;
 }
 
-CChildView::~CChildView() { timers_.Stop(kBoardTimer); }
+CChildView::~CChildView() {
+  timers_.Stop(kBoardTimer);
+  game_.Detach();
+}
 
 bool CChildView::Create(wxWindow* parent) {
   if (!wxWindow::Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -84,6 +62,7 @@ bool CChildView::Create(wxWindow* parent) {
     Bind(wxEVT_MENU, &CChildView::OnHint, this, ToWxId(hint));
     Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateHint, this, ToWxId(hint));
   }
+  LayoutCards();
   return true;
 }
 
@@ -117,7 +96,6 @@ void CChildView::PaintBoard(Canvas& canvas) {
   if (frame_.m_nGroup == kTileGroup) {
     // The tile board is drawn here once the tile game stands.
   } else {
-    LayoutCards();
     DrawCards(canvas);
   }
 }
@@ -125,44 +103,35 @@ void CChildView::PaintBoard(Canvas& canvas) {
 void CChildView::LayoutCards() {
   wxSize client = GetClientSize();
   layout_ = brelio::LayoutCards({client.GetWidth(), client.GetHeight()});
-  game_.m_rcCards = layout_.m_rcCards;
+  game_.SetCardRects(layout_.m_rcCards);
 }
 
 void CChildView::DrawCards(Canvas& canvas) {
   DrawProgressOn(canvas);
-  for (int i = 0; i < game_.m_nCards && i < kCardPlaces; ++i) DrawCardOn(canvas, i);
-}
-
-bool CChildView::ShowsHalfMark(int card) const {
-  int state = game_.m_nCardState[static_cast<std::size_t>(card)];
-  if (state == kCardRaised) return true;
-  if (!IsSixChoiceGroup(frame_.m_nGroup) || state != kCardFaceUp) return false;
-  // The row the deal leaves face down is where the player's picks come from.
-  bool hiddenRowIsUpper = frame_.CurrentSet() < game_.m_nSixChoiceSplit;
-  return hiddenRowIsUpper ? card < kCardsPerRow : card >= kCardsPerRow;
+  for (int i = 0; i < game_.CardCount() && i < kCardPlaces; ++i) DrawCardOn(canvas, i);
 }
 
 void CChildView::DrawCardOn(Canvas& canvas, int card) {
-  int state = game_.m_nCardState[static_cast<std::size_t>(card)];
+  const int state = game_.CardStateOf(card);
   const Rect& rect = layout_.m_rcCards[static_cast<std::size_t>(card)];
   if (state == kCardRemoved) return;
   if (state == kCardFaceDown) {
     brelio::DrawCardBack(canvas, rect, Picture::CardBack);
     return;
   }
-  const QuestionRecord& record = game_.m_cards[static_cast<std::size_t>(card)];
+  const QuestionRecord& record = game_.Card(card);
   CardFace face;
   face.half = record.half == 1 ? record.secondHalf : record.firstHalf;
   face.raised = state == kCardRaised;
-  face.halfMark = ShowsHalfMark(card);
+  face.halfMark = game_.ShowsHalfMark(card);
   face.halfIndex = record.half;
   DrawCardFaceUp(canvas, rect, face, m_lfQuestion);
 }
 
 void CChildView::DrawProgressOn(Canvas& canvas) {
-  if (game_.m_nPhase == kPhaseIdle) return;
-  const int total = (game_.m_nCards * game_.m_nRounds) / 2;
-  DrawProgressStrip(canvas, ProgressStripBox(layout_.m_nCardWidth, total), total, game_.m_nMatched);
+  if (game_.Phase() == kPhaseIdle) return;
+  const int total = (game_.CardCount() * game_.Rounds()) / 2;
+  DrawProgressStrip(canvas, ProgressStripBox(layout_.m_nCardWidth, total), total, game_.Matched());
 }
 
 void CChildView::RedrawBoard() {
@@ -175,7 +144,7 @@ void CChildView::RedrawBoard() {
 void CChildView::DrawCourtCard() {
   Canvas& canvas = BackBuffer();
   Size size = canvas.GetSize();
-  DrawRandomCourtCard(canvas, {0, 0, size.width, size.height});
+  DrawRandomCourtCard(canvas, {0, 0, size.width, size.height}, session_.Random());
   ShowRect({0, 0, size.width, size.height});
 }
 
@@ -210,13 +179,14 @@ void CChildView::DrawCardBack(int card, bool pressed) {
 
 void CChildView::DrawProgress() {
   DrawProgressOn(BackBuffer());
-  const int total = (game_.m_nCards * game_.m_nRounds) / 2;
+  const int total = (game_.CardCount() * game_.Rounds()) / 2;
   Rect box = ProgressStripBox(layout_.m_nCardWidth, total);
   ShowRect({box.left, box.top, box.right, box.bottom + 1});
 }
 
 void CChildView::UpdateCaption() {
-  if (wxWindow* frame = GetParent()) frame->SetLabel(wxString(FrameTitle(app_, frame_).substr(0, 511)));
+  // A title bar holds one line: the captions' line feeds show as blanks there.
+  if (wxWindow* frame = GetParent()) frame->SetLabel(wxString(FrameWindowTitle(app_, frame_)));
 }
 
 void CChildView::OnPaint(wxPaintEvent&) {
@@ -232,7 +202,9 @@ void CChildView::OnPaint(wxPaintEvent&) {
 }
 
 void CChildView::OnSize(wxSizeEvent& event) {
-  // Every resize lays the cards out afresh over the whole board.
+  // Every resize lays the cards out afresh over the whole board, before anything paints
+  // or is clicked.
+  LayoutCards();
   buffer_.reset();
   Refresh(false);
   event.Skip();
@@ -251,7 +223,7 @@ void CChildView::OnMouseMove(wxMouseEvent& event) {
 }
 
 void CChildView::OnLButtonUp(wxMouseEvent& event) {
-  if (app_.MenuPanel == 0 && frame_.m_nGroup != kTileGroup) game_.OnCardClick(event.GetX(), event.GetY());
+  if (app_.MenuPanel == 0) session_.ReleaseAt(event.GetX(), event.GetY());
   event.Skip();
 }
 
@@ -266,7 +238,7 @@ void CChildView::OnRanking(wxCommandEvent&) {
     app_.MenuPanel = 0;
     RedrawBoard();
   }
-  ShowRankingDialog(this, *this, app_, settings_, frame_.m_nGroup, frame_.CurrentSet(), false, 0);
+  ShowRankingDialog(this, *this, session_, settings_, frame_.m_nGroup, frame_.CurrentSet(), false, 0);
 }
 
 // The on-board menu and the hints are built in the board once they stand; until then
@@ -281,7 +253,7 @@ void CChildView::OnUpdateHint(wxUpdateUIEvent& event) { event.Enable(false); }
 
 void CChildView::OnUpdateRanking(wxUpdateUIEvent& event) { event.Enable(HasRanking(frame_.m_nGroup)); }
 
-int CChildView::OnGameRequest(int code, std::intptr_t param) {
+int CChildView::OnGameRequest(const GameRequest& request) {
   // The greeting is read aloud once the speech library stands.
   return 0;
 }

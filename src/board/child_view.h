@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "app/app_state.h"
-#include "board/card_game.h"
-#include "board/card_layout.h"
-#include "board/question_set.h"
-#include "frame/frame_state.h"
-#include "frame/game_request.h"
+#include "game/card_game.h"
+#include "game/card_layout.h"
+#include "game/game_session.h"
+#include "model/app_state.h"
+#include "model/frame_state.h"
+#include "model/game_request.h"
 #include "platform/cairo_canvas.h"
 #include "platform/config.h"
 #include "platform/sound.h"
@@ -26,18 +26,16 @@ namespace brelio {
 
 class CChildView : public wxWindow, public CardGameView, public GameRequestTarget {
  public:
-  // Builds the board's start state; the window itself is made by Create(). `frame` is
-  // the frame's state, which the board reads whenever it needs it and never copies.
-  CChildView(AppState& app, Sound& sound, const FrameState& frame, const Config& settings);
+  // Builds the board's start state over the running game, which it shows and drives; the
+  // window itself is made by Create().
+  CChildView(GameSession& session, const Config& settings);
   ~CChildView() override;
 
   // Creates the window as the frame's client pane.
   bool Create(wxWindow* parent);
 
-  // The board's game state.
+  // The running game's card game.
   CardGame& Game() { return game_; }
-  QuestionSet& Questions() { return questions_; }
-  void SetGameEndDialogs(GameEndDialogs& dialogs) { dialogs_ = &dialogs; }
 
   // Paints the whole board into `canvas`.
   void PaintBoard(Canvas& canvas);
@@ -56,8 +54,8 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   void DrawProgress() override;
   void UpdateCaption() override;
 
-  // GameRequestTarget: REQ_SPEAK reads a text aloud; other codes are ignored.
-  int OnGameRequest(int code, std::intptr_t param) override;
+  // GameRequestTarget: a speak request reads its text aloud; others are ignored.
+  int OnGameRequest(const GameRequest& request) override;
 
   // The board's back buffer (what the window shows); drawing into it and calling
   // ShowRect makes the change visible.
@@ -72,12 +70,11 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
 
  private:
   void InitQuestionFont();
+  // Lays the card places out over the client area; every size change does.
   void LayoutCards();
   void DrawCards(Canvas& canvas);
   void DrawCardOn(Canvas& canvas, int card);
   void DrawProgressOn(Canvas& canvas);
-  // Whether a face-up card carries the red half mark.
-  bool ShowsHalfMark(int card) const;
   void EnsureBackBuffer();
 
   void OnPaint(wxPaintEvent& event);
@@ -93,26 +90,12 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   void OnUpdateHint(wxUpdateUIEvent& event);
   void OnUpdateRanking(wxUpdateUIEvent& event);
 
+  GameSession& session_;
   AppState& app_;
-  Sound& sound_;
   const FrameState& frame_;
   const Config& settings_;
-  GameEndDialogs* dialogs_ = &NoGameEndDialogs();
-  // Forwards the game's end-of-game requests to whatever dialogs are installed now.
-  class DialogsProxy : public GameEndDialogs {
-   public:
-    explicit DialogsProxy(CChildView& view) : view_(view) {}
-    int ShowPointsDialog(int score, bool qualifies) override;
-    void ShowRankingDialog(int group, int set, int score) override;
-
-   private:
-    CChildView& view_;
-  } dialogsProxy_{*this};
-
-  std::wstring questionFolder_;
-  QuestionSet questions_;
+  CardGame& game_;
   WxTimers timers_;
-  CardGame game_;
   CardLayout layout_;
   FontSpec m_lfQuestion;
   Colour m_crBackground = 0;

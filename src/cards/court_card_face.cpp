@@ -46,40 +46,23 @@ double CourtCardScale(const Rect& target) {
 void DrawCourtCardFace(Canvas& canvas, const Rect& target, std::span<const CardShape> shapes) {
   if (target.IsEmpty()) return;
 
-  const PenHandle basePen = canvas.CreatePen(1, card_colour::kBlack);
-  const PenHandle keptPen = canvas.SelectPen(basePen);
-  const BrushHandle baseBrush = canvas.CreateBrush(card_colour::kBlack);
-  const BrushHandle keptBrush = canvas.SelectBrush(baseBrush);
+  // The frame's own black base pen and brush; the canvas's come back at the end.
+  SelectedPen basePen(canvas, canvas.CreatePen(1, card_colour::kBlack));
+  SelectedBrush baseBrush(canvas, canvas.CreateBrush(card_colour::kBlack));
 
   const int cx = (target.left + target.right) / 2;
   const int cy = (target.top + target.bottom) / 2;
   const double scale = CourtCardScale(target);
 
   for (const CardShape& shape : shapes) {
-    const PenHandle pen = canvas.CreatePen(ScaledLength(scale, shape.penWidth), shape.penColor);
-    const PenHandle previousPen = canvas.SelectPen(pen);
-    const bool filled = IsFilled(shape);
-    BrushHandle brush = BrushHandle::None;
-    BrushHandle previousBrush = BrushHandle::None;
-    if (filled) {
-      brush = canvas.CreateBrush(shape.brushColor);
-      previousBrush = canvas.SelectBrush(brush);
-    }
-
-    DrawShape(canvas, shape, cx, cy, scale);
-
-    canvas.SelectPen(previousPen);
-    canvas.DeletePen(pen);
-    if (filled) {
-      canvas.SelectBrush(previousBrush);
-      canvas.DeleteBrush(brush);
+    SelectedPen pen(canvas, canvas.CreatePen(ScaledLength(scale, shape.penWidth), shape.penColor));
+    if (IsFilled(shape)) {
+      SelectedBrush brush(canvas, canvas.CreateBrush(shape.brushColor));
+      DrawShape(canvas, shape, cx, cy, scale);
+    } else {
+      DrawShape(canvas, shape, cx, cy, scale);
     }
   }
-
-  canvas.SelectPen(keptPen);
-  canvas.DeletePen(basePen);
-  canvas.SelectBrush(keptBrush);
-  canvas.DeleteBrush(baseBrush);
 }
 
 }  // namespace brelio

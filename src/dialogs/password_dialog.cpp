@@ -5,14 +5,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "dialogs/deletion_password.h"
+#include "ranking/deletion_password.h"
 #include "dialogs/dialog_look.h"
 #include "platform/wx_services.h"
 
 namespace brelio {
 
 CPassword::CPassword(wxWindow* parent, const Config& settings, MessageBoxes* boxes)
-    : wxDialog(parent, wxID_ANY, kCaption), settings_(settings), boxes_(boxes) {
+    : GameDialog(parent, kCaption), settings_(settings), boxes_(boxes) {
   if (boxes_ == nullptr) {
     ownBoxes_ = std::make_unique<WxMessageBoxes>(this);
     boxes_ = ownBoxes_.get();
@@ -62,15 +62,6 @@ void CPassword::OnOK() {
     return;
   }
   EndWith(boxes_->Show(kConfirm, kConfirmCaption, kMbYesNo) == kIdYes ? wxID_OK : wxID_CANCEL);
-}
-
-void CPassword::EndWith(int result) {
-  if (IsModal()) {
-    EndModal(result);
-  } else {
-    SetReturnCode(result);
-    Hide();
-  }
 }
 
 }  // namespace brelio

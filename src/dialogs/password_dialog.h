@@ -4,10 +4,9 @@
 // asks whether all the level's records should really go. Ends with wxID_OK only when
 // the password matched and the player said yes.
 
-#include <wx/dialog.h>
-
 #include <memory>
 
+#include "dialogs/game_dialog.h"
 #include "platform/config.h"
 #include "platform/message_box.h"
 
@@ -17,7 +16,7 @@ class wxTextCtrl;
 
 namespace brelio {
 
-class CPassword : public wxDialog {
+class CPassword : public GameDialog {
  public:
   static constexpr const wchar_t* kCaption = L"削除する権限をパスワードで確認";
   static constexpr const wchar_t* kPrompt = L"パスワードを入力";
@@ -36,8 +35,6 @@ class CPassword : public wxDialog {
   wxTextCtrl* Edit() const { return m_edPassword; }
 
  private:
-  void EndWith(int result);
-
   const Config& settings_;
   std::unique_ptr<MessageBoxes> ownBoxes_;
   MessageBoxes* boxes_;

@@ -8,21 +8,15 @@
 
 #include "dialogs/dialog_look.h"
 #include "platform/message_box.h"
-#include "platform/wx_services.h"
 
 namespace brelio {
 
 CMyPoints::CMyPoints(wxWindow* board, GameRequestTarget& frame, const AppState& app, int score, bool qualifies,
                      Timers* timers)
-    : wxDialog(board, wxID_ANY, PointsCaption(app.KanaKanji)),
+    : GameDialog(board, PointsCaption(app.KanaKanji), kTimerId, timers),
       frame_(frame),
       app_(app),
-      counter_(score, qualifies),
-      timers_(timers) {
-  if (timers_ == nullptr) {
-    ownTimers_ = std::make_unique<WxTimers>([this](int id) { OnTimer(id); });
-    timers_ = ownTimers_.get();
-  }
+      counter_(score, qualifies) {
   SetFont(JapaneseDialogFont());
   m_fontNumber = EnlargedFont(GetFont(), 8);
   m_fontLabel = EnlargedFont(GetFont(), 2);
@@ -30,17 +24,9 @@ CMyPoints::CMyPoints(wxWindow* board, GameRequestTarget& frame, const AppState& 
   CentreOverBoard(*this, board);
 
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndWith(wxID_OK); }, wxID_OK);
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_ESCAPE) OnCancel();
-    else event.Skip();
-  });
 
-  m_bTimerOn = 1;
-  timers_->Start(kTimerId, counter_.Start());
+  StartTimer(counter_.Start());
 }
-
-CMyPoints::~CMyPoints() { StopTimer(); }
 
 void CMyPoints::BuildControls() {
   m_stHeading = new wxStaticText(this, 1009, PointsHeading(app_.KanaKanji, false), wxDefaultPosition, wxDefaultSize,
@@ -93,30 +79,12 @@ void CMyPoints::OnTimer(int id) {
     }
     return;
   }
-  if (tick.nextDelay > 0) {
-    timers_->Start(kTimerId, tick.nextDelay);
-    m_bTimerOn = 1;
-  }
+  if (tick.nextDelay > 0) StartTimer(tick.nextDelay);
 }
 
 void CMyPoints::OnCancel() {
   StopTimer();
   EndWith(wxID_CANCEL);
-}
-
-void CMyPoints::StopTimer() {
-  if (m_bTimerOn == 0) return;
-  timers_->Stop(kTimerId);
-  m_bTimerOn = 0;
-}
-
-void CMyPoints::EndWith(int result) {
-  if (IsModal()) {
-    EndModal(result);
-  } else {
-    SetReturnCode(result);
-    Hide();
-  }
 }
 
 int ShowPointsDialog(wxWindow* board, GameRequestTarget& frame, const AppState& app, int score, bool qualifies) {

@@ -4,13 +4,10 @@
 // then offers OK, and for a score that enters the ranking says so and has the frame draw
 // a court card over the board.
 
-#include <wx/dialog.h>
-
-#include <memory>
-
-#include "app/app_state.h"
-#include "dialogs/points_counter.h"
-#include "frame/game_request.h"
+#include "dialogs/game_dialog.h"
+#include "game/points_counter.h"
+#include "model/app_state.h"
+#include "model/game_request.h"
 #include "platform/timers.h"
 
 class wxButton;
@@ -18,7 +15,7 @@ class wxStaticText;
 
 namespace brelio {
 
-class CMyPoints : public wxDialog {
+class CMyPoints : public GameDialog {
  public:
   static constexpr int kTimerId = 2;
 
@@ -26,12 +23,10 @@ class CMyPoints : public wxDialog {
   // With `timers` null the dialog runs its own wx timer; tests pass fakes and call OnTimer.
   CMyPoints(wxWindow* board, GameRequestTarget& frame, const AppState& app, int score, bool qualifies,
             Timers* timers = nullptr);
-  ~CMyPoints() override;
-
   // One tick of the count.
-  void OnTimer(int id);
+  void OnTimer(int id) override;
   // Esc, the close box: stops the count and ends the dialog with Cancel.
-  void OnCancel();
+  void OnCancel() override;
 
   const PointsCounter& Counter() const { return counter_; }
   wxStaticText* Heading() const { return m_stHeading; }
@@ -40,15 +35,10 @@ class CMyPoints : public wxDialog {
 
  private:
   void BuildControls();
-  void StopTimer();
-  void EndWith(int result);
 
   GameRequestTarget& frame_;
   const AppState& app_;
   PointsCounter counter_;
-  std::unique_ptr<Timers> ownTimers_;
-  Timers* timers_;
-  int m_bTimerOn = 0;
   wxFont m_fontNumber;
   wxFont m_fontLabel;
   wxButton* m_btnOk = nullptr;

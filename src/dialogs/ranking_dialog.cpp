@@ -2,33 +2,38 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/password_dialog.h"
-#include "dialogs/ranking_title.h"
-#include "frame/frame_state.h"
-#include "platform/wx_services.h"
+#include "model/frame_state.h"
+#include "model/menu_captions.h"
+#include "ranking/ranking_title.h"
 
 namespace brelio {
 
+namespace {
+
+// The template's size and the places of its controls, in dialog units.
+constexpr int kTemplateWidth = 366;
+constexpr int kTemplateHeight = 255;
+constexpr int kLineTops[6] = {5, 26, 47, 68, 89, 110};
+constexpr int kButtonWidth = 50;
+constexpr int kButtonHeight = 14;
+
+}  // namespace
+
 CRanking::CRanking(wxWindow* board, RankingDialogServices services, int group, int set, bool entryMode,
                    int newScore)
-    : wxDialog(board, wxID_ANY, kRankingCaption),
+    : GameDialog(board, kRankingCaption, kTimerId, services.timers),
       services_(std::move(services)),
-      timers_(services_.timers),
       m_nRankGroup(group),
       m_nRankSet(set),
       m_bEntryMode(entryMode ? 1 : 0),
       m_nNewScore(entryMode ? newScore : 0),
       m_bChanged(services_.app.RankingChanged),
       climb_(services_.table[group][set], false) {
-  if (timers_ == nullptr) {
-    ownTimers_ = std::make_unique<WxTimers>([this](int id) { OnTimer(id); });
-    timers_ = ownTimers_.get();
-  }
   SetFont(JapaneseDialogFont());
   m_font = EnlargedFont(GetFont(), 2);
   BuildControls();
@@ -38,19 +43,12 @@ CRanking::CRanking(wxWindow* board, RankingDialogServices services, int group, i
   m_stEntryInfo->SetLabelText(wxEmptyString);
   if (m_bEntryMode != 0) InitEntryMode();
   else InitViewMode();
-  // Sized to what is shown and centred at that size, once every text is in.
-  SetMinSize(wxDefaultSize);
-  GetSizer()->SetSizeHints(this);
+  // Placed once the size is final: the size is the template's, whatever the texts.
   if (m_bEntryMode != 0) CentreOverBoard(*this, board);
 
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedOk(); }, wxID_OK);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedDelete(); }, 1016);
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_ESCAPE) OnCancel();
-    else event.Skip();
-  });
 }
 
 CRanking::~CRanking() {
@@ -58,72 +56,66 @@ CRanking::~CRanking() {
   StopTimer();
 }
 
-void CRanking::BuildControls() {
-  const bool entry = m_bEntryMode != 0;
-  // Texts that are longer than their line end in an ellipsis instead of widening the dialog.
-  const long lineStyle = wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END;
-  const wxSize lineSize = DialogUnits(*this, 352, 14, 1, 2);
-  for (int i = 0; i < 6; ++i) {
-    m_stLines[i] = new wxStaticText(this, 1000 + i, wxEmptyString, wxDefaultPosition, lineSize, lineStyle);
-    m_stLines[i]->SetFont(m_font);
-    m_stLines[i]->SetMinSize(lineSize);
-  }
-  m_btnDelete = new wxButton(this, 1016, kDeleteButtonText, wxDefaultPosition, DialogUnits(*this, 50, 14));
+wxRect CRanking::TemplateRect(int x, int y, int width, int height) const {
+  return {ConvertDialogToPixels(wxPoint(x, y)), ConvertDialogToPixels(wxSize(width, height))};
+}
 
-  auto* entrySizer = new wxStaticBoxSizer(wxVERTICAL, this, L"ランキングエントリー");
-  m_stEntryBox = entrySizer->GetStaticBox();
-  m_stEntryBox->SetFont(m_font);
-  m_stEntryInfo = new wxStaticText(this, 1007, wxEmptyString, wxDefaultPosition, DialogUnits(*this, 340, 14, 1, 2),
-                                   lineStyle);
-  m_stEntryInfo->SetFont(m_font);
-  m_cbName = new wxComboBox(this, 1008, wxEmptyString, wxDefaultPosition, DialogUnits(*this, 150, 15, 1, 2), {},
-                            wxCB_DROPDOWN);
-  m_cbName->SetFont(m_font);
+void CRanking::BuildControls() {
+  SetClientSize(ConvertDialogToPixels(wxSize(kTemplateWidth, kTemplateHeight)));
+  // The controls are made in the template's tab order. Texts that are longer than their
+  // line end in an ellipsis instead of widening the dialog.
+  const long lineStyle = wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END;
 
   m_btnOk = new wxButton(this, wxID_OK, "OK");
   m_btnCancel = new wxButton(this, wxID_CANCEL, L"キャンセル");
-  for (wxButton* button : {m_btnOk, m_btnCancel}) {
-    button->SetFont(m_font);
-    GrowToAtLeast(*button, DialogUnits(*this, 50, 14, 2, 2));
-  }
+  m_btnOk->SetFont(m_font);
+  m_btnCancel->SetFont(m_font);
+  PlaceEntryButtons();
   m_btnOk->SetDefault();
 
-  auto keep = [entry](wxSizerFlags flags) { return entry ? flags.ReserveSpaceEvenIfHidden() : flags; };
-  const int margin = DialogUnits(*this, 7, 7).x;
+  // The title line and the five places: twice the template's height, top edges kept.
+  for (int i = 0; i < 6; ++i) {
+    const wxRect line = TemplateRect(7, kLineTops[i], 352, 2 * 14);
+    m_stLines[i] = new wxStaticText(this, 1000 + i, wxEmptyString, line.GetPosition(), line.GetSize(), lineStyle);
+    m_stLines[i]->SetFont(m_font);
+  }
 
-  // "del" stands in the top-left corner beside the title, which stays centred.
-  const int deleteWidth = m_btnDelete->GetSize().x;
-  m_stLines[0]->SetMinSize({lineSize.x - 2 * deleteWidth, lineSize.y});
-  auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
-  titleRow->Add(m_btnDelete, wxSizerFlags().Top());
-  titleRow->Add(m_stLines[0], wxSizerFlags(1).CenterVertical());
-  titleRow->AddSpacer(deleteWidth);
+  // The entry: its box ends above OK, where the template's buttons stand.
+  const wxRect box = TemplateRect(7, 138, 352, 80);
+  m_stEntryBox = new wxStaticBox(this, 1006, L"ランキングエントリー", box.GetPosition(), box.GetSize());
+  m_stEntryBox->SetFont(m_font);
+  const wxRect name = TemplateRect(107, 181, 150, 2 * 15);
+  m_cbName = new wxComboBox(this, 1008, wxEmptyString, name.GetPosition(), name.GetSize(), {}, wxCB_DROPDOWN);
+  m_cbName->SetFont(m_font);
+  const wxRect info = TemplateRect(7, 152, 352, 2 * 14);
+  m_stEntryInfo = new wxStaticText(this, 1007, wxEmptyString, info.GetPosition(), info.GetSize(), lineStyle);
+  m_stEntryInfo->SetFont(m_font);
 
-  entrySizer->Add(m_stEntryInfo, keep(wxSizerFlags().Expand().Border(wxTOP, margin)));
-  entrySizer->Add(m_cbName, keep(wxSizerFlags().Center().Border(wxALL, margin)));
-
-  auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
-  buttonRow->Add(m_btnOk, keep(wxSizerFlags()));
-  buttonRow->Add(m_btnCancel, wxSizerFlags().Border(wxLEFT, DialogUnits(*this, 36, 0).x));
-
-  auto* column = new wxBoxSizer(wxVERTICAL);
-  column->SetMinSize(DialogUnits(*this, 366, 255));
-  column->Add(titleRow, wxSizerFlags().Expand());
-  for (int i = 1; i < 6; ++i) column->Add(m_stLines[i], wxSizerFlags().Center().Border(wxTOP, margin / 2));
-  entryItem_ = column->Add(entrySizer, keep(wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, margin)));
-  column->AddStretchSpacer();
-  buttonItem_ = column->Add(buttonRow, wxSizerFlags().Center().Border(wxBOTTOM, entry ? margin : OkGap()));
-  SetSizerAndFit(column);
+  // "del" keeps the dialog font and the template's size, in the top-left corner.
+  m_btnDelete = new wxButton(this, 1016, kDeleteButtonText, wxPoint(0, 0),
+                             DialogUnits(*this, kButtonWidth, kButtonHeight));
 }
 
-int CRanking::OkGap() const { return m_btnOk->GetMinSize().y; }
+void CRanking::PlaceEntryButtons() {
+  // Twice the template's height with their bottom edges kept, twice its width (at least
+  // their text's) with OK's right edge and Cancel's left edge kept.
+  for (wxButton* button : {m_btnOk, m_btnCancel}) {
+    GrowToAtLeast(*button, DialogUnits(*this, kButtonWidth, kButtonHeight, 2, 2));
+  }
+  MatchSizes(*m_btnOk, *m_btnCancel);
+  const wxSize size = m_btnOk->GetMinSize();
+  const wxRect ok = TemplateRect(115, 234, kButtonWidth, kButtonHeight);
+  const wxRect cancel = TemplateRect(201, 234, kButtonWidth, kButtonHeight);
+  m_btnOk->SetSize(ok.GetRight() + 1 - size.x, ok.GetBottom() + 1 - size.y, size.x, size.y);
+  m_btnCancel->SetSize(cancel.x, cancel.GetBottom() + 1 - size.y, size.x, size.y);
+}
 
 void CRanking::PlaceOkButton() {
-  // Centred (Cancel is hidden), with its own height of room below it.
-  entryItem_->SetFlag(entryItem_->GetFlag() & ~wxRESERVE_SPACE_EVEN_IF_HIDDEN);
-  buttonItem_->SetBorder(OkGap());
+  // Centred (Cancel is hidden), its top edge twice its height above the bottom.
+  const wxSize client = GetClientSize();
+  const wxSize size = m_btnOk->GetSize();
+  m_btnOk->Move(client.x / 2 - size.x / 2, client.y - 2 * size.y);
   m_btnOk->Show();
-  Layout();
 }
 
 void CRanking::ShowRankingTitle() {
@@ -151,8 +143,7 @@ void CRanking::InitEntryMode() {
   // Only a score that reaches the last place's score is entered.
   if (!QualifiesForRanking(Places(), m_nNewScore)) return;
   m_btnCancel->SetLabel(EntryCancelText(services_.app.KanaKanji));
-  GrowToAtLeast(*m_btnCancel, DialogUnits(*this, 50, 14, 2, 2));
-  MatchSizes(*m_btnOk, *m_btnCancel);
+  PlaceEntryButtons();
   m_btnCancel->Show();
   m_szDate = FormatRecordDate(services_.clock.Now());
   m_stEntryBox->SetLabelText(kEntryPrompt);
@@ -168,45 +159,41 @@ void CRanking::InitViewMode() {
   m_stEntryBox->Hide();
   m_cbName->Hide();
   m_btnCancel->Hide();
+  PlaceOkButton();
   m_btnDelete->SetLabel(kDeleteButtonText);
   m_btnDelete->Show(HasScoredPlace(Places()));
+  // Enter closes the ranking: the focus starts on OK, never on "del".
+  m_btnOk->SetFocus();
 }
 
 bool CRanking::Changed() const { return m_bChanged != 0 || climb_.Changed(); }
 
 void CRanking::OnBnClickedOk() {
   if (m_bEntryMode == 0 || climb_.Started()) {
+    FinishClimb();
     EndWith(wxID_OK);
     return;
   }
   std::wstring name = EntryName(m_cbName->GetValue().ToStdWstring());
-  m_bTimerOn = 1;
-  timers_->Start(kTimerId, climb_.Begin({m_nNewScore, RecordText(name, m_szDate)}));
+  StartTimer(climb_.Begin({m_nNewScore, RecordText(name, m_szDate)}));
   m_stEntryInfo->SetLabelText(wxEmptyString);
   m_stEntryInfo->Disable();
   m_stEntryBox->Hide();
   m_cbName->Hide();
   m_btnCancel->Hide();
   m_btnOk->Hide();
-  Layout();
   PutUsernameFirst(names_, name, services_.boxes, services_.usernamesPath);
 }
 
 void CRanking::OnTimer(int id) {
   if (id != kTimerId) return;
-  m_bTimerOn = 0;
+  TimerFired();
   RankingClimb::Tick tick = climb_.OnTick();
   if (tick.linesChanged) ShowRankingLines();
-  if (tick.nextDelay > 0) {
-    m_bTimerOn = 1;
-    timers_->Start(kTimerId, tick.nextDelay);
-  }
+  if (tick.nextDelay > 0) StartTimer(tick.nextDelay);
   if (tick.done) {
     PlaceOkButton();
-    if (!names_.empty() && !names_.front().empty()) {
-      std::wstring greeting = GreetingText(names_.front());
-      SendSpeakRequest(services_.speaker, greeting.c_str());
-    }
+    if (!names_.empty() && !names_.front().empty()) SendSpeakRequest(services_.speaker, GreetingText(names_.front()));
   }
 }
 
@@ -221,7 +208,10 @@ void CRanking::OnBnClickedDelete() {
   m_bChanged = 1;
 }
 
-void CRanking::OnCancel() { EndWith(wxID_CANCEL); }
+void CRanking::OnCancel() {
+  FinishClimb();
+  EndWith(wxID_CANCEL);
+}
 
 void CRanking::FinishClimb() {
   if (!climb_.Started() || climb_.Over()) return;
@@ -230,35 +220,19 @@ void CRanking::FinishClimb() {
   ShowRankingLines();
 }
 
-void CRanking::StopTimer() {
-  if (m_bTimerOn == 0) return;
-  timers_->Stop(kTimerId);
-  m_bTimerOn = 0;
-}
-
 void CRanking::EndModal(int result) {
   FinishClimb();
   wxDialog::EndModal(result);
 }
 
-void CRanking::EndWith(int result) {
-  FinishClimb();
-  if (IsModal()) {
-    EndModal(result);
-  } else {
-    SetReturnCode(result);
-    Hide();
-  }
-}
-
-void ShowRankingDialog(wxWindow* board, GameRequestTarget& speaker, AppState& app, const Config& settings, int group,
-                       int set, bool entryMode, int newScore) {
+void ShowRankingDialog(wxWindow* board, GameRequestTarget& speaker, GameSession& session, const Config& settings,
+                       int group, int set, bool entryMode, int newScore) {
   if (!HasRanking(group) || set < 0 || set >= SetCountOfGroup(group)) return;
   SystemClock clock;
-  RankingDialogServices services{speaker, app, SharedRankingTable(), settings, clock, AppMessageBoxes()};
+  RankingDialogServices services{speaker, session.App(), session.Ranking(), settings, clock, AppMessageBoxes()};
   CRanking dialog(board, std::move(services), group, set, entryMode, newScore);
   dialog.ShowModal();
-  app.RankingChanged = dialog.Changed() ? 1 : 0;
+  session.App().RankingChanged = dialog.Changed() ? 1 : 0;
 }
 
 }  // namespace brelio

@@ -5,18 +5,17 @@
 // the board greets the player aloud. In view mode it only shows the set, with a
 // password-guarded deletion of its records.
 
-#include <wx/dialog.h>
-
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "app/app_state.h"
-#include "dialogs/player_names.h"
-#include "dialogs/ranking_climb.h"
-#include "frame/game_request.h"
-#include "frame/ranking_table.h"
+#include "dialogs/game_dialog.h"
+#include "game/game_session.h"
+#include "model/app_state.h"
+#include "model/game_request.h"
+#include "model/ranking_table.h"
+#include "ranking/player_names.h"
+#include "ranking/ranking_climb.h"
 #include "platform/clock.h"
 #include "platform/config.h"
 #include "platform/message_box.h"
@@ -25,7 +24,6 @@
 class wxButton;
 class wxComboBox;
 class wxStaticBox;
-class wxSizerItem;
 class wxStaticText;
 
 namespace brelio {
@@ -45,7 +43,11 @@ struct RankingDialogServices {
   std::function<bool(wxWindow* owner)> confirmDeletion;
 };
 
-class CRanking : public wxDialog {
+// The dialog keeps one fixed size in both modes, that of its template (366 × 255 dialog
+// units), whatever its enlarged texts need: they are cut short with an ellipsis instead.
+// Its controls stand where the template puts them, OK first in the tab order and "del"
+// last.
+class CRanking : public GameDialog {
  public:
   static constexpr int kTimerId = 1;
 
@@ -58,9 +60,9 @@ class CRanking : public wxDialog {
 
   void OnBnClickedOk();
   void OnBnClickedDelete();
-  void OnTimer(int id);
+  void OnTimer(int id) override;
   // Esc, the close box, Cancel.
-  void OnCancel();
+  void OnCancel() override;
   // Any end of the dialog finishes a climb still under way, so the set stays in order.
   void EndModal(int result) override;
 
@@ -81,21 +83,18 @@ class CRanking : public wxDialog {
   void InitEntryMode();
   void InitViewMode();
   void FinishClimb();
+  void PlaceEntryButtons();
   void PlaceOkButton();
-  int OkGap() const;
-  void StopTimer();
-  void EndWith(int result);
+  // A rectangle of the template, in dialog units, as pixels.
+  wxRect TemplateRect(int x, int y, int width, int height) const;
   RankPlaces& Places() { return services_.table[m_nRankGroup][m_nRankSet]; }
 
   RankingDialogServices services_;
-  std::unique_ptr<Timers> ownTimers_;
-  Timers* timers_;
   int m_nRankGroup;
   int m_nRankSet;
   int m_bEntryMode;
   int m_nNewScore;
   int m_bChanged;
-  int m_bTimerOn = 0;
   std::wstring m_szDate;
   Usernames names_;
   RankingClimb climb_;
@@ -108,15 +107,13 @@ class CRanking : public wxDialog {
   wxStaticBox* m_stEntryBox = nullptr;
   wxStaticText* m_stEntryInfo = nullptr;
   wxButton* m_btnDelete = nullptr;
-  wxSizerItem* entryItem_ = nullptr;
-  wxSizerItem* buttonItem_ = nullptr;
 };
 
-// Runs the ranking dialog modally over `board` for `group` and `set` (nothing in a group
-// without a ranking), then records in `app.RankingChanged` whether the ranking changed.
-// Entry mode enters `newScore` for the player; view mode (the ranking command) only shows
-// the set and offers its deletion.
-void ShowRankingDialog(wxWindow* board, GameRequestTarget& speaker, AppState& app, const Config& settings, int group,
-                       int set, bool entryMode, int newScore);
+// Runs the ranking dialog modally over `board` for `group` and `set` of the running game's
+// ranking (nothing in a group without a ranking), then records in its RankingChanged
+// whether the ranking changed. Entry mode enters `newScore` for the player; view mode
+// (the ranking command) only shows the set and offers its deletion.
+void ShowRankingDialog(wxWindow* board, GameRequestTarget& speaker, GameSession& session, const Config& settings,
+                       int group, int set, bool entryMode, int newScore);
 
 }  // namespace brelio

@@ -6,11 +6,11 @@
 namespace brelio {
 
 int WxGameEndDialogs::ShowPointsDialog(int score, bool qualifies) {
-  return brelio::ShowPointsDialog(board_, frame_, app_, score, qualifies);
+  return brelio::ShowPointsDialog(board_, frame_, session_.App(), score, qualifies);
 }
 
 void WxGameEndDialogs::ShowRankingDialog(int group, int set, int score) {
-  brelio::ShowRankingDialog(board_, boardRequests_, app_, settings_, group, set, true, score);
+  brelio::ShowRankingDialog(board_, boardRequests_, session_, settings_, group, set, true, score);
 }
 
 }  // namespace brelio

@@ -53,40 +53,19 @@ Fit FitInto(const Rect& target, int designWidth, int designHeight) {
 class BasePair {
  public:
   explicit BasePair(Canvas& canvas)
-      : canvas_(canvas),
-        pen_(canvas.CreatePen(1, kBlack)),
-        brush_(canvas.CreateBrush(kBlack)),
-        keptPen_(canvas.SelectPen(pen_)),
-        keptBrush_(canvas.SelectBrush(brush_)) {}
-  ~BasePair() {
-    canvas_.SelectPen(keptPen_);
-    canvas_.SelectBrush(keptBrush_);
-    canvas_.DeletePen(pen_);
-    canvas_.DeleteBrush(brush_);
-  }
-  BasePair(const BasePair&) = delete;
-  BasePair& operator=(const BasePair&) = delete;
+      : pen_(canvas, canvas.CreatePen(1, kBlack)), brush_(canvas, canvas.CreateBrush(kBlack)) {}
 
  private:
-  Canvas& canvas_;
-  PenHandle pen_;
-  BrushHandle brush_;
-  PenHandle keptPen_;
-  BrushHandle keptBrush_;
+  SelectedPen pen_;
+  SelectedBrush brush_;
 };
 
 // Draws one shape with a pen and brush made for it alone.
 template <typename Draw>
 void WithShapePen(Canvas& canvas, int penWidth, Colour penColour, Colour brushColour, Draw draw) {
-  const PenHandle pen = canvas.CreatePen(penWidth, penColour);
-  const BrushHandle brush = canvas.CreateBrush(brushColour);
-  const PenHandle basePen = canvas.SelectPen(pen);
-  const BrushHandle baseBrush = canvas.SelectBrush(brush);
+  SelectedPen pen(canvas, canvas.CreatePen(penWidth, penColour));
+  SelectedBrush brush(canvas, canvas.CreateBrush(brushColour));
   draw();
-  canvas.SelectPen(basePen);
-  canvas.SelectBrush(baseBrush);
-  canvas.DeletePen(pen);
-  canvas.DeleteBrush(brush);
 }
 
 MirrorCode MirrorOfFlags(int flags) {

@@ -6,13 +6,13 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
-#include "frame/board_command_routing.h"
-#include "frame/command_ids.h"
-#include "frame/ranking_file.h"
-#include "frame/menu_captions.h"
-#include "frame/prompt_texts.h"
-#include "frame/settings_keys.h"
-#include "frame/set_commands.h"
+#include "model/board_command_routing.h"
+#include "model/command_ids.h"
+#include "ranking/ranking_file.h"
+#include "model/menu_captions.h"
+#include "model/prompt_texts.h"
+#include "model/settings_keys.h"
+#include "model/set_commands.h"
 #include "platform/message_box.h"
 #include "platform/wx_pictures.h"
 
@@ -31,15 +31,14 @@ constexpr wxKeyCode kLockKeys[] = {WXK_CAPITAL, WXK_NUMLOCK, WXK_SCROLL};
 
 }  // namespace
 
-CMainFrame::CMainFrame(AppState& app, Sound& sound, Config& settings)
-    : app_(app), sound_(sound), settings_(settings) {
+CMainFrame::CMainFrame(GameSession& session, Sound& sound, Config& settings)
+    : session_(session), app_(session.App()), state_(session.Frame()), sound_(sound), settings_(settings) {
   // The board's own state is built with the frame, before any window exists.
-  m_wndView = new CChildView(app_, sound_, state_, settings_);
+  m_wndView = new CChildView(session_, settings_);
   m_bFirstActivate = 1;
-  state_ = FrameState{};
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() { session_.Cards().Detach(); }
 
 bool CMainFrame::CreateFrame() {
   if (!wxFrame::Create(nullptr, wxID_ANY, wxString(kApplicationTitle), wxDefaultPosition, wxSize(900, 700),
@@ -50,8 +49,8 @@ bool CMainFrame::CreateFrame() {
   }
   SetIcons(ProgramIcon());
   if (!m_wndView->Create(this)) return false;
-  gameEndDialogs_ = std::make_unique<WxGameEndDialogs>(m_wndView, *m_wndView, *this, app_, settings_);
-  m_wndView->SetGameEndDialogs(*gameEndDialogs_);
+  gameEndDialogs_ = std::make_unique<WxGameEndDialogs>(m_wndView, *m_wndView, *this, session_, settings_);
+  session_.Cards().AttachDialogs(*gameEndDialogs_);
   BuildToolBar();
   BuildStatusBar();
   BuildMenuBar();
@@ -89,9 +88,9 @@ bool CMainFrame::CreateFrame() {
   }
 
   FontSpec font = m_wndView->QuestionFont();
-  LoadSettings(settings_, state_, app_, m_wndView->Game().m_bSoundOn, font);
+  LoadSettings(settings_, state_, app_, font);
   m_wndView->SetQuestionFont(font);
-  LoadRanking();
+  LoadRanking(AppMessageBoxes(), session_.Ranking(), RankingFilePath());
   // The bars' state: the status bar may have been hidden at the last exit.
   if (settings_.GetInt(kBarSection, kStatusBarValue, 1) == 0) GetStatusBar()->Hide();
   ResumeLastGame();
@@ -174,17 +173,9 @@ void CMainFrame::RouteBoardCommand(int commandId) {
   ProcessWindowEvent(command);
 }
 
-int CMainFrame::OnGameRequest(int code, std::intptr_t param) {
-  switch (code) {
-    case REQ_MENU_COMMAND:
-      RouteBoardCommand(static_cast<int>(param));
-      break;
-    case REQ_COURT_CARD:
-      m_wndView->DrawCourtCard();
-      break;
-    default:
-      break;
-  }
+int CMainFrame::OnGameRequest(const GameRequest& request) {
+  if (const auto* command = std::get_if<MenuCommandRequest>(&request)) RouteBoardCommand(command->commandId);
+  else if (std::holds_alternative<CourtCardRequest>(request)) m_wndView->DrawCourtCard();
   return 0;
 }
 
@@ -206,10 +197,8 @@ void CMainFrame::CloseBoardMenu() {
 }
 
 void CMainFrame::OnQuestionSet(wxCommandEvent& event) {
-  std::optional<SetCommand> command = ApplySetCommand(state_, FromWxId(event.GetId()));
-  if (!command) return;
-  if (IsSixChoiceGroup(command->group)) m_wndView->Game().StartSixChoiceGame();
-  else m_wndView->Game().StartMemoryGame();
+  if (!ApplySetCommand(state_, FromWxId(event.GetId()))) return;
+  session_.Cards().StartSelectedGame();
   RefreshMenuMarks();
 }
 

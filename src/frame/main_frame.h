@@ -11,12 +11,13 @@
 #include <memory>
 #include <optional>
 
-#include "app/app_state.h"
 #include "board/child_view.h"
 #include "dialogs/wx_game_end_dialogs.h"
-#include "frame/frame_state.h"
-#include "frame/game_request.h"
-#include "frame/settings.h"
+#include "game/game_session.h"
+#include "model/app_state.h"
+#include "model/frame_state.h"
+#include "model/game_request.h"
+#include "model/settings.h"
 #include "platform/config.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
@@ -29,8 +30,8 @@ namespace brelio {
 
 class CMainFrame : public wxFrame, public GameRequestTarget {
  public:
-  // Builds the frame's state and the board's (no window exists yet).
-  CMainFrame(AppState& app, Sound& sound, Config& settings);
+  // Builds the board's state over the running game's (no window exists yet).
+  CMainFrame(GameSession& session, Sound& sound, Config& settings);
   ~CMainFrame() override;
 
   // Creates the window with its bars and the board, reads the settings and the ranking
@@ -44,11 +45,12 @@ class CMainFrame : public wxFrame, public GameRequestTarget {
   void ResumeLastGame();
   // Runs one of the commands the on-board menu forwards, as the menu would.
   void RouteBoardCommand(int commandId);
-  int OnGameRequest(int code, std::intptr_t param) override;
+  int OnGameRequest(const GameRequest& request) override;
 
   FrameState& State() { return state_; }
   CChildView& Board() { return *m_wndView; }
   AppState& App() { return app_; }
+  GameSession& Session() { return session_; }
 
   // The desktop's handler that opens the manual (tests put a fake in its place).
   void SetShell(Shell& shell) { shell_ = &shell; }
@@ -106,11 +108,12 @@ class CMainFrame : public wxFrame, public GameRequestTarget {
   Rect WorkArea() const;
   WindowPlacement CurrentPlacement() const;
 
+  GameSession& session_;
   AppState& app_;
+  FrameState& state_;
   Sound& sound_;
   Config& settings_;
   int m_bFirstActivate = 1;
-  FrameState state_;
   CChildView* m_wndView = nullptr;
   std::unique_ptr<WxGameEndDialogs> gameEndDialogs_;
   bool routing_ = false;

@@ -3,11 +3,11 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
-#include "frame/command_ids.h"
+#include "model/command_ids.h"
 #include "frame/main_frame.h"
-#include "frame/menu_captions.h"
-#include "frame/prompt_texts.h"
-#include "frame/set_commands.h"
+#include "model/menu_captions.h"
+#include "model/prompt_texts.h"
+#include "model/set_commands.h"
 #include "platform/wx_pictures.h"
 
 namespace brelio {

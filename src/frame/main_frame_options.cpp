@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "frame/main_frame.h"
-#include "frame/ranking_file.h"
-#include "frame/settings_keys.h"
+#include "ranking/ranking_file.h"
+#include "model/settings_keys.h"
 #include "platform/message_box.h"
 #include "platform/wx_fonts.h"
 
@@ -119,9 +119,7 @@ void CMainFrame::OnMove(wxMoveEvent& event) {
 
 void CMainFrame::OnVoice(wxCommandEvent&) {
   CloseBoardMenu();
-  int on = state_.m_bVoice == 1 ? 0 : 1;
-  state_.m_bVoice = on;
-  m_wndView->Game().m_bSoundOn = on;
+  state_.m_bVoice = state_.m_bVoice == 1 ? 0 : 1;
   RefreshMenuMarks();
 }
 
@@ -155,7 +153,7 @@ void CMainFrame::SaveOnDestroy() {
   saved_ = true;
   settings_.WriteInt(kBarSection, kStatusBarValue, GetStatusBar() != nullptr && GetStatusBar()->IsShown() ? 1 : 0);
   SaveSteps steps;
-  steps.saveRanking = [] { SaveRanking(); };
+  steps.saveRanking = [this] { SaveRanking(session_.Ranking(), RankingFilePath(), AppMessageBoxes()); };
   steps.stopSound = [this] { sound_.Stop(); };
   SaveSettings(settings_, app_, state_, m_wndView->QuestionFont(), CurrentPlacement(), steps);
 }

@@ -131,29 +131,29 @@ class Canvas {
   virtual void AlphaBlend(const Rect& dest, Canvas& source, const Rect& sourceRect, int opacity) = 0;
 };
 
-// Selects an object for the length of a scope and puts the previous one back.
-class ScopedPen {
+// A drawing object made for the length of a scope and selected meanwhile: when the
+// scope ends the previously selected object comes back and this one is deleted.
+//   SelectedPen pen(canvas, canvas.CreatePen(1, kBlack));
+template <typename Handle, Handle (Canvas::*Select)(Handle), void (Canvas::*Delete)(Handle)>
+class SelectedObject {
  public:
-  ScopedPen(Canvas& canvas, PenHandle pen) : canvas_(canvas), previous_(canvas.SelectPen(pen)) {}
-  ~ScopedPen() { canvas_.SelectPen(previous_); }
-  ScopedPen(const ScopedPen&) = delete;
-  ScopedPen& operator=(const ScopedPen&) = delete;
+  SelectedObject(Canvas& canvas, Handle object)
+      : canvas_(canvas), object_(object), previous_((canvas.*Select)(object)) {}
+  ~SelectedObject() {
+    (canvas_.*Select)(previous_);
+    (canvas_.*Delete)(object_);
+  }
+  SelectedObject(const SelectedObject&) = delete;
+  SelectedObject& operator=(const SelectedObject&) = delete;
 
  private:
   Canvas& canvas_;
-  PenHandle previous_;
+  Handle object_;
+  Handle previous_;
 };
 
-class ScopedBrush {
- public:
-  ScopedBrush(Canvas& canvas, BrushHandle brush) : canvas_(canvas), previous_(canvas.SelectBrush(brush)) {}
-  ~ScopedBrush() { canvas_.SelectBrush(previous_); }
-  ScopedBrush(const ScopedBrush&) = delete;
-  ScopedBrush& operator=(const ScopedBrush&) = delete;
-
- private:
-  Canvas& canvas_;
-  BrushHandle previous_;
-};
+using SelectedPen = SelectedObject<PenHandle, &Canvas::SelectPen, &Canvas::DeletePen>;
+using SelectedBrush = SelectedObject<BrushHandle, &Canvas::SelectBrush, &Canvas::DeleteBrush>;
+using SelectedFont = SelectedObject<FontHandle, &Canvas::SelectFont, &Canvas::DeleteFont>;
 
 }  // namespace brelio

@@ -4,33 +4,10 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
-#include <climits>
-#include <cwctype>
-
 #include "platform/data_paths.h"
+#include "platform/whole_number.h"
 
 namespace brelio {
-
-bool ParseWholeNumber(const std::wstring& text, int& value) {
-  std::size_t i = 0;
-  while (i < text.size() && std::iswspace(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
-  std::size_t digitsStart = i;
-  long long number = 0;
-  while (i < text.size() && text[i] >= L'0' && text[i] <= L'9') {
-    number = number * 10 + (text[i] - L'0');
-    if (number > static_cast<long long>(INT_MAX) + 1) return false;
-    ++i;
-  }
-  if (i == digitsStart) return false;
-  while (i < text.size() && std::iswspace(text[i])) ++i;
-  if (i != text.size()) return false;
-  if (negative) number = -number;
-  if (number > INT_MAX || number < INT_MIN) return false;
-  value = static_cast<int>(number);
-  return true;
-}
 
 std::wstring MemoryConfig::GetString(const std::wstring& section, const std::wstring& entry,
                                      const std::wstring& fallback) const {
@@ -39,9 +16,8 @@ std::wstring MemoryConfig::GetString(const std::wstring& section, const std::wst
 }
 
 int MemoryConfig::GetInt(const std::wstring& section, const std::wstring& entry, int fallback) const {
-  int value = 0;
   auto it = values_.find({section, entry});
-  return it != values_.end() && ParseWholeNumber(it->second, value) ? value : fallback;
+  return it != values_.end() ? ParseWholeNumber(it->second).value_or(fallback) : fallback;
 }
 
 bool MemoryConfig::WriteString(const std::wstring& section, const std::wstring& entry, const std::wstring& value) {
@@ -77,9 +53,8 @@ class FileConfig : public Config {
 
   int GetInt(const std::wstring& section, const std::wstring& entry, int fallback) const override {
     wxString text;
-    int value = 0;
     if (!config_->Read(Key(section, entry), &text)) return fallback;
-    return ParseWholeNumber(text.ToStdWstring(), value) ? value : fallback;
+    return ParseWholeNumber(text.ToStdWstring()).value_or(fallback);
   }
 
   bool WriteString(const std::wstring& section, const std::wstring& entry, const std::wstring& value) override {

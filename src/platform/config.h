@@ -45,7 +45,4 @@ class MemoryConfig : public Config {
 // first written). An unreadable or unwritable file leaves the game on its defaults.
 std::unique_ptr<Config> OpenSettingsFile(const std::wstring& path);
 
-// Parses a whole decimal number with optional sign and surrounding blanks.
-bool ParseWholeNumber(const std::wstring& text, int& value);
-
 }  // namespace brelio

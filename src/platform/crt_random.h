@@ -7,7 +7,7 @@ namespace brelio {
 // The C run-time library's pseudo-random generator, reproduced exactly, because the
 // order and values of the draws decide the deals and the court card:
 //   state = state * 214013 + 2531011 (mod 2^32); result = (state >> 16) & 0x7FFF.
-// The game keeps one shared instance, seeded once when the board is built.
+// A running game owns one instance, seeded once when the game is set up.
 class CrtRandom {
  public:
   static constexpr int kMax = 0x7FFF;
@@ -24,8 +24,5 @@ class CrtRandom {
  private:
   std::uint32_t state_ = 1;  // the run-time library's state before any seeding
 };
-
-// The one generator every part of the game draws from.
-CrtRandom& SharedRandom();
 
 }  // namespace brelio

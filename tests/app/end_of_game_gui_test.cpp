@@ -5,10 +5,9 @@
 
 #include "dialogs/points_dialog.h"
 #include "dialogs/ranking_dialog.h"
-#include "frame/command_ids.h"
-#include "frame/ranking_table.h"
+#include "model/command_ids.h"
+#include "model/ranking_table.h"
 #include "platform/cairo_canvas.h"
-#include "platform/crt_random.h"
 #include "support/dialog_snapshot.h"
 #include "support/game_with_watched_sound.h"
 
@@ -29,8 +28,8 @@ TEST_F(EndOfGame, AWholeGameEntersTheRankingUnderANewNameAndKeepsItAfterARestart
   SendMenuCommand(Frame(), 32783);  // six-choice quiz, question file 1, set 0
   RunningGame::Pump();
   for (int round = 0; round < 2; ++round) testing::PlayRound(Board());
-  ASSERT_EQ(Cards().m_nRound, 2);
-  ASSERT_EQ(Cards().m_nMatched, 12);
+  ASSERT_EQ(Cards().Round(), 2);
+  ASSERT_EQ(Cards().Matched(), 12);
 
   // The last round ends the game: the points dialog counts up to 100, says the score
   // enters the ranking (a court card is drawn over the board), then the ranking dialog
@@ -69,18 +68,19 @@ TEST_F(EndOfGame, AWholeGameEntersTheRankingUnderANewNameAndKeepsItAfterARestart
   EXPECT_EQ(pointsShown, 100);
   EXPECT_TRUE(rankingSeen);
   EXPECT_TRUE(climbed);
-  const RankRecord& best = SharedRankingTable()[0][0][0];
+  // A copy: a restart makes a new session, which reads the ranking back from its file.
+  const RankRecord best = Frame().Session().Ranking()[0][0][0];
   EXPECT_EQ(best.score, 100);
   EXPECT_EQ(best.nameAndDate.rfind(L"テスト 太郎 ", 0), 0u);
-  EXPECT_EQ(SharedAppState().RankingChanged, 1);
+  EXPECT_EQ(Frame().App().RankingChanged, 1);
   // The greeting was asked for, and the same set starts again.
-  EXPECT_EQ(Cards().m_nPhase, kPhasePlaying);
-  EXPECT_EQ(Cards().m_nScore, 10);
-  EXPECT_EQ(Cards().m_nMatched, 0);
+  EXPECT_EQ(Cards().Phase(), kPhasePlaying);
+  EXPECT_EQ(Cards().Score(), 10);
+  EXPECT_EQ(Cards().Matched(), 0);
 
   game->Restart();
   ASSERT_NE(game->frame, nullptr);
-  EXPECT_EQ(SharedRankingTable()[0][0][0], best);
+  EXPECT_EQ(Frame().Session().Ranking()[0][0][0], best);
   SendMenuCommand(Frame(), 32783);
   RunningGame::Pump();
 
@@ -113,8 +113,8 @@ TEST_F(EndOfGame, CourtCardRequestDrawsOverTheBoardUntilTheNextRedraw) {
   CairoCanvas plain(size);
   plain.Blit({0, 0, size.width, size.height}, buffer, {0, 0});
 
-  SharedRandom().Seed(1);  // the draws 41 % 4 and 18467 % 3 pick the King of diamonds
-  EXPECT_EQ(Frame().OnGameRequest(REQ_COURT_CARD, 0), 0);
+  Frame().Session().Random().Seed(1);  // the draws 41 % 4 and 18467 % 3 pick the King of diamonds
+  EXPECT_EQ(Frame().OnGameRequest(CourtCardRequest{}), 0);
   EXPECT_GT(differences(plain), 1000);
   testing::SnapshotIfAsked(Frame(), "court_card_request");
   Board().RedrawBoard();

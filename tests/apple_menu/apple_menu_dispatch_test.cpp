@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/command_ids.h"
+#include "model/command_ids.h"
 
 namespace brelio {
 namespace {

@@ -3,7 +3,7 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
-#include "dialogs/deletion_password.h"
+#include "ranking/deletion_password.h"
 #include "support/dialog_snapshot.h"
 #include "dialogs/password_dialog.h"
 #include "support/fakes.h"

@@ -15,8 +15,8 @@ namespace {
 
 class RecordingRequests : public GameRequestTarget {
  public:
-  int OnGameRequest(int code, std::intptr_t) override {
-    codes.push_back(code);
+  int OnGameRequest(const GameRequest& request) override {
+    codes.push_back(CodeOf(request));
     return 0;
   }
   std::vector<int> codes;

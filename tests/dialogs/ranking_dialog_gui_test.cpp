@@ -6,8 +6,9 @@
 #include <wx/stattext.h>
 
 #include "support/dialog_snapshot.h"
+#include "dialogs/dialog_placement.h"
 #include "dialogs/ranking_dialog.h"
-#include "frame/ranking_record_print.h"
+#include "ranking/ranking_record_print.h"
 #include "platform/file_io.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
@@ -17,8 +18,8 @@ namespace {
 
 class RecordingSpeaker : public GameRequestTarget {
  public:
-  int OnGameRequest(int code, std::intptr_t param) override {
-    if (code == REQ_SPEAK) spoken.push_back(reinterpret_cast<const wchar_t*>(param));
+  int OnGameRequest(const GameRequest& request) override {
+    if (const auto* speak = std::get_if<SpeakRequest>(&request)) spoken.push_back(speak->text);
     return 0;
   }
   std::vector<std::wstring> spoken;
@@ -192,8 +193,77 @@ TEST_F(RankingDialogTest, ViewOfAnEmptySetOffersNoDeletion) {
   EXPECT_EQ(Lines(dialog), std::vector<std::wstring>(5, L"-----"));
 }
 
+// Where `dialog` stands: its frame extents are the window system's, so its own screen
+// rectangle says where it was put.
+wxRect ScreenRect(const wxWindow& window) { return window.GetScreenRect(); }
+
+TEST_F(RankingDialogTest, BothModesKeepOneSizeThatFitsASmallScreenWithOkInside) {
+  // A 1280 × 720 work area less a generous title bar.
+  const wxSize workArea(1280, 720 - 60);
+  CRanking entry(board, Services(), 0, 3, true, 40);
+  entry.Show();
+  testing::LetTheDisplayCatchUp();
+  const wxSize size = entry.GetSize();
+  EXPECT_LE(size.x, workArea.x);
+  EXPECT_LE(size.y, workArea.y);
+  const wxRect client(wxPoint(0, 0), entry.GetClientSize());
+  for (wxWindow* control : {static_cast<wxWindow*>(entry.OkButton()), static_cast<wxWindow*>(entry.CancelButton()),
+                            static_cast<wxWindow*>(entry.NameBox())}) {
+    EXPECT_TRUE(client.Contains(control->GetRect())) << control->GetLabel();
+  }
+  testing::SnapshotIfAsked(entry, "ranking_entry_fixed");
+
+  // Longer texts and the climb change nothing of the size.
+  entry.NameBox()->SetValue(std::wstring(120, L'長'));
+  entry.OnBnClickedOk();
+  RunClimb(entry);
+  testing::LetTheDisplayCatchUp();
+  EXPECT_EQ(entry.GetSize(), size);
+  EXPECT_TRUE(client.Contains(entry.OkButton()->GetRect()));
+
+  CRanking view(board, Services(), 0, 3, false, 0);
+  view.Show();
+  testing::LetTheDisplayCatchUp();
+  EXPECT_EQ(view.GetSize(), size);
+}
+
+TEST_F(RankingDialogTest, EntryIsCentredOverTheBoardAtItsFinalSize) {
+  board->SetSize(100, 60, 1100, 700);
+  testing::LetTheDisplayCatchUp();
+  CRanking dialog(board, Services(), 0, 3, true, 40);
+  dialog.Show();
+  testing::LetTheDisplayCatchUp();
+  const wxRect b = ScreenRect(*board);
+  const wxRect d = ScreenRect(dialog);
+  const Point centred = CentredOver({b.x, b.y, b.GetRight() + 1, b.GetBottom() + 1}, {d.width, d.height});
+  EXPECT_NEAR(d.x, centred.x, 1);
+  EXPECT_NEAR(d.y, centred.y, 1);
+}
+
+TEST_F(RankingDialogTest, ViewModeStartsOnOkAndLeavesDelLastInTheTabOrder) {
+  CRanking dialog(board, Services(), 0, 3, false, 0);
+  dialog.Show();
+  testing::LetTheDisplayCatchUp();
+  ASSERT_TRUE(dialog.DeleteButton()->IsShown());
+  std::vector<wxWindow*> tabOrder;
+  for (wxWindow* child : dialog.GetChildren()) {
+    if (child->IsShown() && child->IsEnabled() && child->AcceptsFocus()) tabOrder.push_back(child);
+  }
+  ASSERT_GE(tabOrder.size(), 2u);
+  EXPECT_EQ(tabOrder.front(), dialog.OkButton());
+  EXPECT_EQ(tabOrder.back(), dialog.DeleteButton());
+  EXPECT_EQ(dialog.GetDefaultItem(), dialog.OkButton());
+  // Enter goes to the focused button: OK, which closes the ranking.
+  wxWindow* focus = wxWindow::FindFocus();
+  if (focus != nullptr) {
+    EXPECT_EQ(focus, dialog.OkButton());
+  }
+}
+
 TEST_F(RankingDialogTest, ModalViewThroughTheBoardsCall) {
-  app.RankingChanged = 1;
+  testing::FakeSound sound;
+  GameSession session(names.WidePath(), clock, sound);
+  session.App().RankingChanged = 1;
   testing::Poller clickOk(50, [] {
     auto* dialog = testing::FindOpenDialog<CRanking>();
     if (dialog == nullptr) return false;
@@ -201,9 +271,9 @@ TEST_F(RankingDialogTest, ModalViewThroughTheBoardsCall) {
     dialog->OkButton()->GetEventHandler()->ProcessEvent(click);
     return true;
   });
-  ShowRankingDialog(board, speaker, app, settings, 0, 3, false, 0);
-  EXPECT_EQ(app.RankingChanged, 1);
-  ShowRankingDialog(board, speaker, app, settings, 8, 0, false, 0);  // the tile game has no ranking: nothing opens
+  ShowRankingDialog(board, speaker, session, settings, 0, 3, false, 0);
+  EXPECT_EQ(session.App().RankingChanged, 1);
+  ShowRankingDialog(board, speaker, session, settings, 8, 0, false, 0);  // the tile game has no ranking: nothing opens
 }
 
 }  // namespace

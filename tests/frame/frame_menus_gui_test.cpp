@@ -9,8 +9,8 @@
 #include <map>
 #include <optional>
 
-#include "frame/command_ids.h"
-#include "frame/menu_captions.h"
+#include "model/command_ids.h"
+#include "model/menu_captions.h"
 #include "platform/wx_pictures.h"
 #include "support/running_game.h"
 
@@ -103,11 +103,11 @@ TEST(FrameMenus, KanaKanjiSwitchRewritesEveryCaptionTheTitleAndItsMark) {
   EXPECT_EQ(ShownMark(bar, ID_KANA_KANJI), Picture::KanjiMark);
 
   SendMenuCommand(frame, ID_KANA_KANJI);
-  EXPECT_EQ(SharedAppState().KanaKanji, 0);
+  EXPECT_EQ(frame.App().KanaKanji, 0);
   ExpectCaptionsIn(bar, 0);
   EXPECT_EQ(ShownMark(bar, ID_KANA_KANJI), Picture::KanaMark);
   EXPECT_TRUE(frame.GetTitle().StartsWith(wxString(kTitleKana) + " ; "));
-  EXPECT_EQ(frame.GetTitle(), wxString(FrameTitle(SharedAppState(), frame.State())));
+  EXPECT_EQ(frame.GetTitle(), wxString(FrameWindowTitle(frame.App(), frame.State())));
 
   SendMenuCommand(frame, ID_KANA_KANJI);
   ExpectCaptionsIn(bar, 1);
@@ -159,12 +159,11 @@ TEST(FrameMenus, ARestartComesBackToTheChosenSetScriptAndVoice) {
   EXPECT_EQ(frame.State().m_nGroup, 4);
   EXPECT_EQ(frame.State().CurrentSet(), 11);
   EXPECT_EQ(frame.State().m_bVoice, 0);
-  EXPECT_EQ(frame.Board().Game().m_bSoundOn, 0);
-  EXPECT_EQ(SharedAppState().KanaKanji, 0);
-  EXPECT_EQ(frame.Board().Game().m_nCards, 12);
+  EXPECT_EQ(frame.App().KanaKanji, 0);
+  EXPECT_EQ(frame.Board().Game().CardCount(), 12);
   wxMenuBar& bar = *frame.GetMenuBar();
   ExpectCaptionsIn(bar, 0);
-  EXPECT_EQ(frame.GetTitle(), wxString(FrameTitle(SharedAppState(), frame.State())));
+  EXPECT_EQ(frame.GetTitle(), wxString(FrameWindowTitle(frame.App(), frame.State())));
   EXPECT_TRUE(frame.GetTitle().StartsWith(wxString(kTitleKana)));
   ExpectMarks(bar, {{32783, kGreen}, {32798, kGreen}, {32833, kGreen}, {32845, kGreen}, {32862, kRed},
                     {32863, kGreen}, {32869, kGreen}, {32881, kGreen}, {32893, kGreen}, {ID_DICT_MENU, kGreen},

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "frame/command_ids.h"
-#include "frame/settings.h"
+#include "model/command_ids.h"
+#include "model/settings.h"
 #include "platform/data_paths.h"
 #include "platform/font_faces.h"
 #include "support/fakes.h"
@@ -73,13 +73,13 @@ TEST(FrameOptions, FontDialogOpensOnTheInstalledFaceAndCancelChangesNothing) {
 TEST(FrameOptions, ChosenFontIsUsedAndItsFaceAndWeightSurviveARestart) {
   RunningGame game;
   ASSERT_NE(game.frame, nullptr);
-  SharedAppState().MenuPanel = 1;
+  game.frame->App().MenuPanel = 1;
 
   // Taking the offered font keeps the stored face name and the cell height.
   FontDialogAnswer keep([](GtkFontChooser* chooser) { gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_OK); });
   SendMenuCommand(*game.frame, ID_QUESTION_FONT);
   ASSERT_EQ(keep.answered, 1);
-  EXPECT_EQ(SharedAppState().MenuPanel, 0);  // the on-board menu closed first
+  EXPECT_EQ(game.frame->App().MenuPanel, 0);  // the on-board menu closed first
   EXPECT_EQ(game.frame->Board().QuestionFont(), (FontSpec{18, 400, false, false, L"ＭＳ ゴシック"}));
 
   FontDialogAnswer choose([](GtkFontChooser* chooser) {
@@ -103,7 +103,7 @@ TEST(FrameOptions, ManualOpensFromTheProgramFolderOrTellsWhyNot) {
   testing::FakeMessageBoxes boxes;
   game.frame->SetShell(shell);
   MessageBoxes* appBoxes = SetAppMessageBoxes(&boxes);
-  const std::wstring path = SharedAppState().ProgramFolder + L"操作説明書ぶれりお四字熟語.pdf";
+  const std::wstring path = game.frame->App().ProgramFolder + L"操作説明書ぶれりお四字熟語.pdf";
 
   SendMenuCommand(*game.frame, ID_MANUAL);
   ASSERT_EQ(shell.opened.size(), 1u);
@@ -111,9 +111,9 @@ TEST(FrameOptions, ManualOpensFromTheProgramFolderOrTellsWhyNot) {
   EXPECT_TRUE(boxes.shown.empty());
 
   shell.result = false;
-  SharedAppState().MenuPanel = 1;
+  game.frame->App().MenuPanel = 1;
   SendMenuCommand(*game.frame, ID_MANUAL);
-  EXPECT_EQ(SharedAppState().MenuPanel, 0);
+  EXPECT_EQ(game.frame->App().MenuPanel, 0);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, path + L" が開けませんでした");
   EXPECT_EQ(boxes.shown[0].caption, L"お知らせ");

@@ -3,8 +3,8 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
-#include "frame/command_ids.h"
-#include "frame/menu_captions.h"
+#include "model/command_ids.h"
+#include "model/menu_captions.h"
 #include "platform/config.h"
 #include "platform/data_paths.h"
 #include "support/running_game.h"
@@ -48,9 +48,10 @@ TEST(MainFrame, StartsWithEmptySettingsShowingBarsMenusAndADealtBoard) {
   // The first start plays memory set 0 of question file 1: twelve cards face down.
   EXPECT_EQ(frame.State().m_nGroup, 1);
   CardGame& cards = frame.Board().Game();
-  EXPECT_EQ(cards.m_nCards, 12);
-  EXPECT_EQ(cards.m_nPhase, kPhasePlaying);
-  EXPECT_EQ(frame.GetTitle(), wxString(FrameTitle(SharedAppState(), frame.State())));
+  EXPECT_EQ(cards.CardCount(), 12);
+  EXPECT_EQ(cards.Phase(), kPhasePlaying);
+  // A title bar holds one line: the captions' line feeds show as blanks.
+  EXPECT_EQ(frame.GetTitle(), wxString(L"ぶれりお四字熟語 ; 問題集１ 神経衰弱 ;  古今東西"));
 }
 
 TEST(MainFrame, StoredGroupAndSetAreResumedAtStartUp) {
@@ -64,8 +65,8 @@ TEST(MainFrame, StoredGroupAndSetAreResumedAtStartUp) {
   ASSERT_NE(game.frame, nullptr);
   EXPECT_EQ(game.frame->State().m_nGroup, 3);
   EXPECT_EQ(game.frame->State().CurrentSet(), 5);
-  EXPECT_EQ(game.frame->Board().Game().m_nCards, 12);
-  EXPECT_EQ(game.frame->Board().Questions().File(), L"kw_level2.txt");
+  EXPECT_EQ(game.frame->Board().Game().CardCount(), 12);
+  EXPECT_EQ(game.frame->Session().Questions().File(), L"kw_level2.txt");
 }
 
 TEST(MainFrame, OnBoardMenuRequestsRunOnlyTheRoutedCommands) {
@@ -89,8 +90,8 @@ TEST(MainFrame, OnBoardMenuRequestsRunOnlyTheRoutedCommands) {
     SendMenuCommand(frame, ignored);
     EXPECT_EQ(frame.State().m_nGroup, 3);
   }
-  EXPECT_EQ(frame.OnGameRequest(9999, 0), 0);
-  EXPECT_EQ(frame.OnGameRequest(REQ_SPEAK, reinterpret_cast<std::intptr_t>(L"x")), 0);
+  EXPECT_EQ(frame.OnGameRequest(SpeakRequest{L"x"}), 0);
+  EXPECT_EQ(frame.State().m_nGroup, 3);
 }
 
 TEST(MainFrame, UnwritableSettingsAndDataFoldersLeaveTheGameRunning) {
@@ -102,7 +103,7 @@ TEST(MainFrame, UnwritableSettingsAndDataFoldersLeaveTheGameRunning) {
   setenv("XDG_DATA_HOME", (blocked.Path() + "file").c_str(), 1);
   game.Restart();
   ASSERT_NE(game.frame, nullptr);
-  EXPECT_EQ(game.frame->Board().Game().m_nCards, 12);
+  EXPECT_EQ(game.frame->Board().Game().CardCount(), 12);
   game.Close();  // saving fails silently
 }
 

@@ -50,15 +50,5 @@ TEST(Config, MemoryConfigRemembersWriteOrder) {
   EXPECT_EQ(config.WriteOrder(), (std::vector<std::wstring>{L"Window Size/Rect", L"Mydata/data"}));
 }
 
-TEST(Config, WholeNumbers) {
-  int value = 0;
-  EXPECT_TRUE(ParseWholeNumber(L" -1920 ", value));
-  EXPECT_EQ(value, -1920);
-  EXPECT_FALSE(ParseWholeNumber(L"", value));
-  EXPECT_FALSE(ParseWholeNumber(L"12a", value));
-  EXPECT_FALSE(ParseWholeNumber(L"99999999999", value));
-  EXPECT_FALSE(ParseWholeNumber(L"-", value));
-}
-
 }  // namespace
 }  // namespace brelio

@@ -5,7 +5,7 @@
 namespace brelio::testing {
 
 void ClickCard(CChildView& board, int card) {
-  const Rect& r = board.Game().m_rcCards[static_cast<std::size_t>(card)];
+  const Rect& r = board.Game().CardRects()[static_cast<std::size_t>(card)];
   wxPoint middle((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
     wxMouseEvent event(type);
@@ -17,7 +17,7 @@ void ClickCard(CChildView& board, int card) {
 
 int PartnerOf(const CardGame& game, int card) {
   for (int i = 0; i < kCardPlaces; ++i) {
-    if (i != card && game.m_deck[static_cast<std::size_t>(i)] % 100 == game.m_deck[static_cast<std::size_t>(card)] % 100) {
+    if (i != card && game.Deck(i) % 100 == game.Deck(card) % 100) {
       return i;
     }
   }
@@ -27,8 +27,8 @@ int PartnerOf(const CardGame& game, int card) {
 void PlayRound(CChildView& board) {
   CardGame& game = board.Game();
   for (int card = 0; card < kCardPlaces; ++card) {
-    if (game.m_nCardState[static_cast<std::size_t>(card)] == kCardRemoved) continue;
-    if (game.m_deck[static_cast<std::size_t>(card)] >= 100) continue;  // pick the first half first
+    if (game.CardStateOf(card) == kCardRemoved) continue;
+    if (game.Deck(card) >= 100) continue;  // pick the first half first
     int partner = PartnerOf(game, card);
     ClickCard(board, card);
     ClickCard(board, partner);

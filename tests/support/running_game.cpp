@@ -10,7 +10,6 @@ RunningGame::RunningGame() { Start(); }
 RunningGame::~RunningGame() { Close(); }
 
 void RunningGame::Start() {
-  SharedAppState() = AppState{};
   if (wxGetApp().InitInstance()) frame = wxGetApp().MainFrame();
   Pump();
 }

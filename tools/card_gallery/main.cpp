@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "cards/card_list_csv.h"
-#include "draw/court_card_picker.h"
+#include "cards/court_card_picker.h"
 #include "platform/cairo_canvas.h"
 
 namespace {

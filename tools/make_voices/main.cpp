@@ -9,19 +9,19 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
-#include "board/question_set.h"
+#include "game/card_voice.h"
+#include "game/question_set.h"
 #include "platform/text_codec.h"
-#include "voice_name.h"
+#include "platform/whole_number.h"
 
 extern char** environ;
 
-namespace brelio::tools {
+namespace brelio {
 namespace {
 
 bool Speak(const std::string& espeak, const std::string& text, const std::string& wavePath) {
@@ -84,19 +84,19 @@ int Run(const std::string& espeak, const std::string& sourceFolder, int level, c
 }
 
 }  // namespace
-}  // namespace brelio::tools
+}  // namespace brelio
 
 int main(int argc, char** argv) {
   if (argc != 6) {
     std::fprintf(stderr, "usage: make_voices <espeak-ng> <source folder> <level 1..4> <question folder> <list file>\n");
     return 2;
   }
-  const int level = std::atoi(argv[3]);
+  const int level = brelio::ParseWholeNumber(brelio::Utf8ToWide(argv[3])).value_or(0);
   if (level < 1 || level > 4) {
     std::fprintf(stderr, "make_voices: error: level must be 1 to 4\n");
     return 2;
   }
   std::error_code ignored;
   std::filesystem::create_directories(argv[4], ignored);
-  return brelio::tools::Run(argv[1], argv[2], level, argv[4], argv[5]);
+  return brelio::Run(argv[1], argv[2], level, argv[4], argv[5]);
 }

@@ -1,0 +1,29 @@
+#include "game/game_session.h"
+
+namespace brelio {
+
+namespace {
+constexpr const wchar_t* kQuestionFolderName = L"BrelioMZururir/";
+constexpr std::size_t kQuestionFolderMax = 259;
+}  // namespace
+
+std::wstring QuestionFolderOf(const std::wstring& programFolder) {
+  return (programFolder + kQuestionFolderName).substr(0, kQuestionFolderMax);
+}
+
+GameSession::GameSession(std::wstring programFolder, const Clock& clock, Sound& sound)
+    : questions_(QuestionFolderOf(programFolder)), cards_({questions_, frame_, app_, sound, random_, ranking_}) {
+  app_.ProgramFolder = std::move(programFolder);
+  // The file's records are read over an all-empty table.
+  FillInitialRanking(ranking_);
+  // The one seeding of the game's generator: every later draw continues this sequence.
+  const LocalTime now = clock.Now();
+  random_.Seed(static_cast<std::uint32_t>(now.second * 100 + now.millisecond));
+}
+
+void GameSession::ReleaseAt(int x, int y) {
+  if (frame_.m_nGroup == kTileGroup) return;
+  cards_.OnCardClick(x, y);
+}
+
+}  // namespace brelio

@@ -1,0 +1,54 @@
+#pragma once
+
+// A running game's state, owned in one place: the state the windows share, the game
+// selection, the generator, the ranking table, the question set and the card game. The
+// application object makes one at start-up and hands it by reference to the frame, the
+// board and the dialogs, which keep no state of the game of their own.
+
+#include <string>
+
+#include "game/card_game.h"
+#include "game/question_set.h"
+#include "model/app_state.h"
+#include "model/frame_state.h"
+#include "model/ranking_table.h"
+#include "platform/clock.h"
+#include "platform/crt_random.h"
+#include "platform/sound.h"
+
+namespace brelio {
+
+// Where the question files and their voices lie: the program folder's "BrelioMZururir/",
+// at most 259 characters.
+std::wstring QuestionFolderOf(const std::wstring& programFolder);
+
+class GameSession {
+ public:
+  // `programFolder` ends with its separator. The ranking starts with every place empty,
+  // and the generator is seeded here, once, from `clock` (seconds × 100 + milliseconds),
+  // before anything draws from it.
+  GameSession(std::wstring programFolder, const Clock& clock, Sound& sound);
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  AppState& App() { return app_; }
+  FrameState& Frame() { return frame_; }
+  CrtRandom& Random() { return random_; }
+  RankingTable& Ranking() { return ranking_; }
+  QuestionSet& Questions() { return questions_; }
+  CardGame& Cards() { return cards_; }
+
+  // A release of the left button on the board while its menu is closed, at client point
+  // x, y: a card click, except in the tile group, whose board takes its own clicks.
+  void ReleaseAt(int x, int y);
+
+ private:
+  AppState app_;
+  FrameState frame_;
+  CrtRandom random_;
+  RankingTable ranking_;
+  QuestionSet questions_;
+  CardGame cards_;
+};
+
+}  // namespace brelio

@@ -1,0 +1,147 @@
+#include "model/settings.h"
+
+#include <array>
+#include <cstdio>
+#include <cwctype>
+#include <vector>
+
+#include "platform/whole_number.h"
+
+namespace brelio {
+
+namespace {
+
+// Defaults: the values a fresh frame and board start with.
+constexpr int kDefaultGroup = 1;
+constexpr int kDefaultVoice = 1;
+constexpr int kDefaultKanaKanji = 1;
+constexpr int kDefaultDictBits = 1;  // entry shown, 広辞苑
+constexpr int kDefaultWeight = 400;
+constexpr int kMaxWeight = 1000;
+constexpr int kDataNumberCount = 14;
+
+// The fourteen numbers of "data": each read where the previous one's blanks end; numbers
+// missing at the end read as 0.
+std::array<long long, kDataNumberCount> ReadDataNumbers(const std::wstring& text) {
+  std::array<long long, kDataNumberCount> numbers{};
+  std::size_t pos = 0;
+  for (auto& number : numbers) {
+    if (pos >= text.size()) break;
+    // A number too large for int is held at its limit, outside every range below.
+    number = ReadLeadingNumber(std::wstring_view(text).substr(pos)).value;
+    pos = text.find(L' ', pos);
+    if (pos == std::wstring::npos) break;
+    while (pos < text.size() && text[pos] == L' ') ++pos;
+  }
+  return numbers;
+}
+
+int InRangeOr(long long value, int low, int high, int fallback) {
+  return value >= low && value <= high ? static_cast<int>(value) : fallback;
+}
+
+std::wstring TruncatedFaceName(const std::wstring& name) { return name.substr(0, kMaxFaceNameLength); }
+
+}  // namespace
+
+void LoadSettings(const Config& config, FrameState& frame, AppState& app, FontSpec& questionFont) {
+  const std::wstring data = config.GetString(kDataSection, kDataValue, L"");
+  if (!data.empty()) {
+    const auto n = ReadDataNumbers(data);
+    frame.m_nGroup = InRangeOr(n[0], 0, kGroupCount - 1, kDefaultGroup);
+    frame.m_bVoice = InRangeOr(n[1], 0, 1, kDefaultVoice);
+    app.KanaKanji = InRangeOr(n[2], 0, 1, kDefaultKanaKanji);
+    const int dictBits = InRangeOr(n[3], 0, 3, kDefaultDictBits);
+    frame.m_bDictMenu = dictBits & 1;
+    frame.m_nDictionary = dictBits >> 1;
+    questionFont.weight = InRangeOr(n[4], 0, kMaxWeight, kDefaultWeight);
+    for (int group = 0; group < kGroupCount; ++group) {
+      // A set outside its group would index past the group's question and tile tables.
+      frame.m_nSelectedSet[static_cast<std::size_t>(group)] =
+          InRangeOr(n[static_cast<std::size_t>(5 + group)], 0, SetCountOfGroup(group) - 1, 0);
+    }
+  }
+  if (frame.m_nGroup < 0 || frame.m_nGroup >= kGroupCount) frame.m_nGroup = kDefaultGroup;
+
+  const std::wstring faceName = config.GetString(kDataSection, kFontNameValue, L"");
+  if (!faceName.empty()) questionFont.faceName = TruncatedFaceName(faceName);
+}
+
+std::wstring FormatRect(const Rect& rect) {
+  wchar_t text[64];
+  std::swprintf(text, std::size(text), L"%04d %04d %04d %04d", rect.left, rect.top, rect.right, rect.bottom);
+  return text;
+}
+
+std::optional<Rect> ParseRect(const std::wstring& text) {
+  // Read as blank-separated numbers rather than at fixed columns, so a coordinate of five
+  // characters (a far-left monitor, a very wide desktop) does not shift the others.
+  std::vector<int> numbers;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    while (pos < text.size() && std::iswspace(text[pos])) ++pos;
+    if (pos == text.size()) break;
+    std::size_t end = pos;
+    while (end < text.size() && !std::iswspace(text[end])) ++end;
+    std::optional<int> value = ParseWholeNumber(std::wstring_view(text).substr(pos, end - pos));
+    if (numbers.size() == 4 || !value) return std::nullopt;
+    numbers.push_back(*value);
+    pos = end;
+  }
+  if (numbers.size() != 4) return std::nullopt;
+  return Rect{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+std::optional<WindowPlacement> LoadPlacement(const Config& config) {
+  const std::wstring text = config.GetString(kWindowSection, kRectValue, L"");
+  if (text.empty()) return std::nullopt;
+  auto normal = ParseRect(text);
+  // A damaged or empty rectangle would give a window without a size.
+  if (!normal || normal->IsEmpty()) return std::nullopt;
+  WindowPlacement placement;
+  placement.normal = *normal;
+  placement.minimized = InRangeOr(config.GetInt(kWindowSection, kIconValue, 0), 0, 1, 0) == 1;
+  placement.maximized = InRangeOr(config.GetInt(kWindowSection, kMaxValue, 0), 0, 1, 0) == 1;
+  return placement;
+}
+
+StartShow StartShowOf(const WindowPlacement& placement) {
+  if (placement.minimized) return StartShow::MinimizedNoActivate;
+  return placement.maximized ? StartShow::Maximized : StartShow::Normal;
+}
+
+std::wstring FormatSettingsData(const AppState& app, const FrameState& frame, const FontSpec& questionFont) {
+  std::wstring text = std::to_wstring(frame.m_nGroup) + L' ' + std::to_wstring(frame.m_bVoice) + L' ' +
+                      std::to_wstring(app.KanaKanji) + L' ' +
+                      std::to_wstring((frame.m_nDictionary * 2) | frame.m_bDictMenu) + L' ' +
+                      std::to_wstring(questionFont.weight);
+  for (int set : frame.m_nSelectedSet) text += L' ' + std::to_wstring(set);
+  return text;
+}
+
+void SaveSettings(Config& config, const AppState& app, const FrameState& frame, const FontSpec& questionFont,
+                  const WindowPlacement& placement, const SaveSteps& steps) {
+  if (app.RankingChanged == 1 && steps.saveRanking) steps.saveRanking();
+  if (steps.stopSound) steps.stopSound();
+  config.WriteString(kWindowSection, kRectValue, FormatRect(placement.normal));
+  config.WriteInt(kWindowSection, kIconValue, placement.minimized ? 1 : 0);
+  // A frame minimised from the maximised state is stored as minimised only.
+  config.WriteInt(kWindowSection, kMaxValue, placement.maximized && !placement.minimized ? 1 : 0);
+  config.WriteString(kDataSection, kDataValue, FormatSettingsData(app, frame, questionFont));
+  config.WriteString(kDataSection, kFontNameValue, TruncatedFaceName(questionFont.faceName));
+  config.Flush();
+}
+
+Rect SizeToWorkArea(Size workArea) {
+  const int width = workArea.width * 95 / 100;
+  const int height = workArea.height * 95 / 100;
+  const int x = (workArea.width - width) / 2;
+  const int y = (workArea.height - height) / 2;
+  return {x, y, x + width, y + height};
+}
+
+std::wstring ManualPath(const std::wstring& programFolder) { return programFolder + kManualFileName; }
+
+std::wstring ManualNotFoundText(const std::wstring& manualPath) { return manualPath + L" が開けませんでした"; }
+
+}  // namespace brelio

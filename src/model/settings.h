@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "model/app_state.h"
+#include "model/frame_state.h"
+#include "platform/canvas.h"
+#include "platform/config.h"
+#include "platform/geometry.h"
+
+namespace brelio {
+
+// Sections and value names of the stored settings.
+inline constexpr const wchar_t* kWindowSection = L"Window Size";
+inline constexpr const wchar_t* kRectValue = L"Rect";
+inline constexpr const wchar_t* kIconValue = L"icon";
+inline constexpr const wchar_t* kMaxValue = L"max";
+inline constexpr const wchar_t* kDataSection = L"Mydata";
+inline constexpr const wchar_t* kDataValue = L"data";
+inline constexpr const wchar_t* kFontNameValue = L"fontname";
+
+// Longest stored face name of the question font.
+constexpr std::size_t kMaxFaceNameLength = 31;
+
+// Reads the game selection, the voice switch, the script, the dictionary switches and the question font's weight and face
+// name. A missing "data" or "fontname" keeps what the caller holds; numbers missing at the
+// end of "data" read as 0; a value outside its range takes its default, so a damaged file
+// can never select a game or set that does not exist.
+void LoadSettings(const Config& config, FrameState& frame, AppState& app, FontSpec& questionFont);
+
+// The frame's placement between runs: its normal rectangle (relative to the work area's
+// top-left corner) and whether it was minimised or maximised.
+struct WindowPlacement {
+  Rect normal;
+  bool minimized = false;
+  bool maximized = false;
+  friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
+};
+
+// The stored placement; nothing when none is stored or it cannot be used (the frame then
+// sizes itself to the work area).
+std::optional<WindowPlacement> LoadPlacement(const Config& config);
+
+// How the frame first shows a stored placement: minimised without taking the activation
+// (restoring to maximised when it was maximised too), maximised, or normal.
+enum class StartShow { Normal, Maximized, MinimizedNoActivate };
+StartShow StartShowOf(const WindowPlacement& placement);
+
+// Called while the frame is destroyed, in this order: the ranking file when it changed
+// (`RankingChanged` 1), the sound is stopped, then the placement ("Rect", "icon", "max")
+// and the settings ("data", "fontname") are written and flushed. Write failures are not
+// reported.
+struct SaveSteps {
+  std::function<void()> saveRanking;
+  std::function<void()> stopSound;
+};
+void SaveSettings(Config& config, const AppState& app, const FrameState& frame, const FontSpec& questionFont,
+                  const WindowPlacement& placement, const SaveSteps& steps);
+
+// The stored texts, for the frame and the tests.
+std::wstring FormatRect(const Rect& rect);
+std::optional<Rect> ParseRect(const std::wstring& text);
+std::wstring FormatSettingsData(const AppState& app, const FrameState& frame, const FontSpec& questionFont);
+
+// 95% of the work area, centred, relative to the work area's top-left corner.
+Rect SizeToWorkArea(Size workArea);
+
+// The operating manual, which ships in the program folder, and what the player is told
+// when it cannot be opened (shown under the caption kManualNoticeCaption).
+inline constexpr const wchar_t* kManualFileName = L"操作説明書ぶれりお四字熟語.pdf";
+inline constexpr const wchar_t* kManualNoticeCaption = L"お知らせ";
+std::wstring ManualPath(const std::wstring& programFolder);
+std::wstring ManualNotFoundText(const std::wstring& manualPath);
+
+}  // namespace brelio

@@ -1,0 +1,67 @@
+#include "game/game_session.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text_codec.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+
+namespace brelio {
+namespace {
+
+TEST(GameSession, SeedsItsGeneratorOnceFromTheClockAndStartsWithAnEmptyRanking) {
+  testing::FakeClock clock;
+  clock.now.second = 42;
+  clock.now.millisecond = 137;
+  testing::FakeSound sound;
+  GameSession session(L"/opt/brelio/", clock, sound);
+
+  CrtRandom expected;
+  expected.Seed(42 * 100 + 137);
+  EXPECT_EQ(session.Random().State(), expected.State());
+  EXPECT_EQ(session.Random().Next(), expected.Next());
+  for (const auto& group : session.Ranking())
+    for (const auto& set : group)
+      for (const RankRecord& place : set) EXPECT_EQ(place, RankRecord{});
+  EXPECT_EQ(session.App().ProgramFolder, L"/opt/brelio/");
+  EXPECT_EQ(session.Questions().Folder(), L"/opt/brelio/BrelioMZururir/");
+  EXPECT_EQ(session.App().KanaKanji, 1);
+  EXPECT_EQ(session.Frame().m_nGroup, 1);
+  EXPECT_EQ(session.Cards().Phase(), kPhaseIdle);
+}
+
+TEST(GameSession, QuestionFolderIsCutAtItsLongestPath) {
+  EXPECT_EQ(QuestionFolderOf(std::wstring(300, L'a')).size(), 259u);
+  EXPECT_EQ(QuestionFolderOf(L"/p/"), L"/p/BrelioMZururir/");
+}
+
+TEST(GameSession, TheTileGroupsReleaseIsNoCardClick) {
+  testing::TempFolder program;
+  std::wstring text = L"<textno/>54\n<start/>\n";
+  for (int i = 0; i < 54; ++i) {
+    const std::wstring n = std::to_wstring(i);
+    text += L"\"r" + n + L"\",\"甲" + n + L"\",\"乙" + n + L"\",\"こう\",\"おつ\"\n";
+  }
+  program.Write("BrelioMZururir/kw_level1.txt", WideToUtf8(text));
+  testing::FakeClock clock;
+  testing::FakeSound sound;
+  GameSession session(program.WidePath(), clock, sound);
+  CardGame& cards = session.Cards();
+  std::array<Rect, kCardPlaces> rects;
+  for (int i = 0; i < kCardPlaces; ++i) rects[static_cast<std::size_t>(i)] = {i * 10, 0, i * 10 + 8, 10};
+  cards.SetCardRects(rects);
+  session.Frame().m_nGroup = 1;
+  cards.StartSelectedGame();
+  ASSERT_EQ(cards.CardCount(), 12);
+
+  cards.PressCard(4, 4, true);
+  session.Frame().m_nGroup = kTileGroup;
+  session.ReleaseAt(4, 4);
+  EXPECT_EQ(cards.FirstPick(), -1);
+  session.Frame().m_nGroup = 1;
+  session.ReleaseAt(4, 4);
+  EXPECT_EQ(cards.FirstPick(), 0);
+}
+
+}  // namespace
+}  // namespace brelio

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/settings.h"
+#include "support/temp_folder.h"
+
+namespace brelio {
+namespace {
+
+// Everything the settings fill, starting from a fresh frame and board.
+struct Loaded {
+  FrameState frame;
+  AppState app;
+  FontSpec font;
+
+  void LoadFrom(const Config& config) { LoadSettings(config, frame, app, font); }
+};
+
+Loaded LoadData(const std::wstring& data) {
+  MemoryConfig config;
+  config.WriteString(L"Mydata", L"data", data);
+  Loaded loaded;
+  loaded.LoadFrom(config);
+  return loaded;
+}
+
+std::array<int, kGroupCount> Sets(std::initializer_list<int> values) {
+  std::array<int, kGroupCount> sets{};
+  std::copy(values.begin(), values.end(), sets.begin());
+  return sets;
+}
+
+TEST(Settings, FirstStartKeepsEveryDefault) {
+  MemoryConfig empty;
+  Loaded loaded;
+  loaded.LoadFrom(empty);
+  EXPECT_EQ(loaded.frame.m_nGroup, 1);
+  EXPECT_EQ(loaded.frame.m_nSelectedSet, Sets({}));
+  EXPECT_EQ(loaded.frame.m_bVoice, 1);
+  EXPECT_EQ(loaded.app.KanaKanji, 1);
+  EXPECT_EQ(loaded.frame.m_bDictMenu, 1);
+  EXPECT_EQ(loaded.frame.m_nDictionary, 0);
+  EXPECT_EQ(loaded.font.weight, 400);
+  EXPECT_EQ(loaded.font.faceName, L"ＭＳ ゴシック");
+  EXPECT_FALSE(LoadPlacement(empty).has_value());
+}
+
+struct DataCase {
+  const wchar_t* data;
+  int group, voice, kanaKanji, dictMenu, dictionary, weight;
+  std::array<int, kGroupCount> sets;
+};
+
+TEST(Settings, DataNumbersAreReadAndCheckedAgainstTheirRanges) {
+  const DataCase cases[] = {
+      // group 9 is out of range; number 4 = 3: entry shown with 大辞林; tile set 2
+      {L"9 1 1 3 700 0 0 0 0 0 0 0 0 2", 1, 1, 1, 1, 1, 700, Sets({0, 0, 0, 0, 0, 0, 0, 0, 2})},
+      // missing numbers read as 0
+      {L"3 0", 3, 0, 0, 0, 0, 0, Sets({})},
+      {L"", 1, 1, 1, 1, 0, 400, Sets({})},
+      {L"0 1 0 2 400 11 5 11 5 11 5 11 5 3", 0, 1, 0, 0, 1, 400, Sets({11, 5, 11, 5, 11, 5, 11, 5, 3})},
+      // every value out of range takes its default; a set past its group's count would
+      // index past its tables
+      {L"-1 2 7 4 1001 12 6 99 -1 12 6 12 6 4", 1, 1, 1, 1, 0, 400, Sets({})},
+      {L"8 -1 -1 -1 -400 0 0 0 0 0 0 0 0 3", 8, 1, 1, 1, 0, 400, Sets({0, 0, 0, 0, 0, 0, 0, 0, 3})},
+      {L"99999999999999999999 1 1 1 400", 1, 1, 1, 1, 0, 400, Sets({})},
+      // the library's decimal reading: leading text ends a number, garbage reads as 0
+      {L"5x 1  0   1 700abc zz 3", 5, 1, 0, 1, 0, 700, Sets({0, 3})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.data, c.data + std::wcslen(c.data)));
+    Loaded loaded = LoadData(c.data);
+    EXPECT_EQ(loaded.frame.m_nGroup, c.group);
+    EXPECT_EQ(loaded.frame.m_bVoice, c.voice);
+    EXPECT_EQ(loaded.app.KanaKanji, c.kanaKanji);
+    EXPECT_EQ(loaded.frame.m_bDictMenu, c.dictMenu);
+    EXPECT_EQ(loaded.frame.m_nDictionary, c.dictionary);
+    EXPECT_EQ(loaded.font.weight, c.weight);
+    EXPECT_EQ(loaded.frame.m_nSelectedSet, c.sets);
+  }
+}
+
+TEST(Settings, FaceNameIsKeptUpToThirtyOneCharacters) {
+  MemoryConfig config;
+  config.WriteString(L"Mydata", L"fontname", L"Noto Sans CJK JP");
+  Loaded loaded;
+  loaded.LoadFrom(config);
+  EXPECT_EQ(loaded.font.faceName, L"Noto Sans CJK JP");
+
+  config.WriteString(L"Mydata", L"fontname", std::wstring(40, L'字'));
+  loaded.LoadFrom(config);
+  EXPECT_EQ(loaded.font.faceName, std::wstring(31, L'字'));
+
+  config.WriteString(L"Mydata", L"fontname", L"");
+  loaded.LoadFrom(config);
+  EXPECT_EQ(loaded.font.faceName, std::wstring(31, L'字'));  // an empty name changes nothing
+}
+
+TEST(Settings, RectIsReadAsFourBlankSeparatedNumbers) {
+  struct Case {
+    const wchar_t* text;
+    std::optional<Rect> rect;
+  };
+  const Case cases[] = {
+      {L"0100 0050 1100 0850", Rect{100, 50, 1100, 850}},
+      {L"-1920 0000 -0100 1080", Rect{-1920, 0, -100, 1080}},
+      {L"-005 -010 10000 0700", Rect{-5, -10, 10000, 700}},
+      {L"  0100   0050 1100 0850 ", Rect{100, 50, 1100, 850}},
+      {L"garbage", std::nullopt},
+      {L"0100 0050 1100", std::nullopt},
+      {L"0100 0050 1100 0850 0001", std::nullopt},
+      {L"0100 0050 11x0 0850", std::nullopt},
+      {L"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseRect(c.text), c.rect) << std::wstring(c.text).size();
+
+  for (const Rect& rect : {Rect{100, 50, 1100, 850}, Rect{-1920, -5, -100, 1080}, Rect{0, 0, 10000, 9}}) {
+    EXPECT_EQ(ParseRect(FormatRect(rect)), rect);
+  }
+  EXPECT_EQ(FormatRect({100, 50, 1100, 850}), L"0100 0050 1100 0850");
+  EXPECT_EQ(FormatRect({-5, 0, -100, 12345}), L"-005 0000 -100 12345");
+}
+
+TEST(Settings, PlacementComesBackWithItsState) {
+  struct Case {
+    const wchar_t* rect;
+    int icon, max;
+    std::optional<WindowPlacement> placement;
+  };
+  const Case cases[] = {
+      {L"0100 0050 1100 0850", 0, 0, WindowPlacement{{100, 50, 1100, 850}, false, false}},
+      {L"0100 0050 1100 0850", 0, 1, WindowPlacement{{100, 50, 1100, 850}, false, true}},
+      {L"0100 0050 1100 0850", 1, 1, WindowPlacement{{100, 50, 1100, 850}, true, true}},
+      {L"0100 0050 1100 0850", 7, -1, WindowPlacement{{100, 50, 1100, 850}, false, false}},
+      {L"garbage", 0, 0, std::nullopt},
+      {L"0000 0000 0000 0000", 0, 0, std::nullopt},  // a window without a size
+      {L"0500 0050 0100 0850", 0, 0, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    MemoryConfig config;
+    config.WriteString(L"Window Size", L"Rect", c.rect);
+    config.WriteInt(L"Window Size", L"icon", c.icon);
+    config.WriteInt(L"Window Size", L"max", c.max);
+    EXPECT_EQ(LoadPlacement(config), c.placement) << c.icon << c.max;
+  }
+  EXPECT_EQ(StartShowOf({{}, true, true}), StartShow::MinimizedNoActivate);
+  EXPECT_EQ(StartShowOf({{}, true, false}), StartShow::MinimizedNoActivate);
+  EXPECT_EQ(StartShowOf({{}, false, true}), StartShow::Maximized);
+  EXPECT_EQ(StartShowOf({{}, false, false}), StartShow::Normal);
+}
+
+TEST(Settings, SavingWritesTheRankingFirstThenEachValueInOrder) {
+  for (int rankingChanged : {0, 1}) {
+    MemoryConfig config;
+    std::vector<std::wstring> steps;
+    AppState app;
+    app.RankingChanged = rankingChanged;
+    app.KanaKanji = 0;
+    FrameState frame;
+    frame.m_nGroup = 8;
+    frame.m_nSelectedSet = Sets({7, 2, 0, 5, 11, 0, 3, 4, 3});
+    frame.m_bVoice = 0;
+    frame.m_bDictMenu = 1;
+    frame.m_nDictionary = 1;
+    FontSpec font;
+    font.weight = 700;
+    SaveSettings(config, app, frame, font, {{-1920, 0, -100, 1080}, true, true},
+                 {[&] {
+                    steps.push_back(L"ranking");
+                    EXPECT_TRUE(config.WriteOrder().empty());
+                  },
+                  [&] { steps.push_back(L"sound"); }});
+
+    const std::vector<std::wstring> expectedSteps =
+        rankingChanged ? std::vector<std::wstring>{L"ranking", L"sound"} : std::vector<std::wstring>{L"sound"};
+    EXPECT_EQ(steps, expectedSteps);
+    EXPECT_EQ(config.WriteOrder(), (std::vector<std::wstring>{L"Window Size/Rect", L"Window Size/icon",
+                                                              L"Window Size/max", L"Mydata/data",
+                                                              L"Mydata/fontname"}));
+    EXPECT_EQ(config.GetString(L"Window Size", L"Rect", L""), L"-1920 0000 -100 1080");
+    EXPECT_EQ(config.GetInt(L"Window Size", L"icon", -1), 1);
+    EXPECT_EQ(config.GetInt(L"Window Size", L"max", -1), 0);
+    EXPECT_EQ(config.GetString(L"Mydata", L"data", L""), L"8 0 0 3 700 7 2 0 5 11 0 3 4 3");
+    EXPECT_EQ(config.GetString(L"Mydata", L"fontname", L""), L"ＭＳ ゴシック");
+  }
+}
+
+TEST(Settings, RoundTripThroughTheSettingsFile) {
+  testing::TempFolder folder;
+  const std::wstring path = folder.WidePath() + L"Quillmere/Brelio.ini";
+  AppState app;
+  FrameState frame;
+  frame.m_nGroup = 3;
+  frame.m_nSelectedSet = Sets({11, 5, 6, 1, 0, 2, 9, 3, 2});
+  frame.m_bDictMenu = 0;
+  frame.m_nDictionary = 1;
+  FontSpec font;
+  font.faceName = L"ＭＳ Ｐゴシック";
+  font.weight = 700;
+  const WindowPlacement placement{{48, 26, 1872, 1014}, false, true};
+  {
+    auto config = OpenSettingsFile(path);
+    SaveSettings(*config, app, frame, font, placement, {});
+  }
+  auto config = OpenSettingsFile(path);
+  Loaded loaded;
+  loaded.frame.m_nGroup = 0;
+  loaded.LoadFrom(*config);
+  EXPECT_EQ(loaded.frame.m_nGroup, 3);
+  EXPECT_EQ(loaded.frame.m_nSelectedSet, frame.m_nSelectedSet);
+  EXPECT_EQ(loaded.frame.m_bDictMenu, 0);
+  EXPECT_EQ(loaded.frame.m_nDictionary, 1);
+  EXPECT_EQ(loaded.font.faceName, L"ＭＳ Ｐゴシック");
+  EXPECT_EQ(loaded.font.weight, 700);
+  EXPECT_EQ(LoadPlacement(*config), placement);
+}
+
+TEST(Settings, SizeToWorkAreaTakesNinetyFivePercentCentred) {
+  EXPECT_EQ(SizeToWorkArea({1920, 1040}), (Rect{48, 26, 48 + 1824, 26 + 988}));
+  EXPECT_EQ(SizeToWorkArea({1280, 1024}), (Rect{32, 26, 32 + 1216, 26 + 972}));
+  EXPECT_EQ(SizeToWorkArea({801, 599}), (Rect{20, 15, 20 + 760, 15 + 569}));
+}
+
+}  // namespace
+}  // namespace brelio

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "ranking/deletion_password.h"
+
+namespace brelio {
+namespace {
+
+TEST(DeletionPassword, BuiltInPasswordFoldsOnlyAsciiLetters) {
+  MemoryConfig unset;
+  const struct {
+    const wchar_t* typed;
+    bool accepted;
+  } cases[] = {
+      {L"TSUBAKI", true},   {L"tsubaki", true},  {L"TsUbAkI", true},
+      {L"TSUBAKI ", false}, {L"", false},        {L"ＴＳＵＢＡＫＩ", false},
+      {L"TSUBAK", false},   {L"ABCDEFG", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckDeletionPassword(unset, c.typed), c.accepted) << c.typed;
+}
+
+TEST(DeletionPassword, EmptyOrMalformedSettingLetsNothingThrough) {
+  std::wstring good = kDefaultDeletionPasswordHash;
+  const std::wstring damaged[] = {
+      L"",
+      L"TSUBAKI",
+      good.substr(0, good.size() - 2),                  // hash too short
+      L"sha1" + good.substr(good.find(L'$')),           // unknown scheme
+      L"pbkdf2-sha256$0" + good.substr(good.find(L'$', 14)),
+      L"pbkdf2-sha256$99999999999" + good.substr(good.find(L'$', 14)),
+      good + L"$",
+      good.substr(0, good.size() - 1) + L"g",
+  };
+  for (const auto& stored : damaged) {
+    MemoryConfig settings;
+    settings.WriteString(kDeletionPasswordSection, kDeletionPasswordEntry, stored);
+    EXPECT_FALSE(CheckDeletionPassword(settings, L"TSUBAKI")) << stored;
+  }
+}
+
+TEST(DeletionPassword, OwnerSetsANewPasswordStoredOnlyAsASaltedHash) {
+  MemoryConfig settings;
+  for (const wchar_t* invalid : {L"ABCDEF", L"ABCDEFGH", L"ABC1EFG", L"ＡＢＣＤＥＦＧ"}) {
+    EXPECT_FALSE(SetDeletionPassword(settings, invalid)) << invalid;
+  }
+  EXPECT_TRUE(settings.WriteOrder().empty());
+
+  ASSERT_TRUE(SetDeletionPassword(settings, L"kumoTSU"));
+  std::wstring stored = settings.GetString(kDeletionPasswordSection, kDeletionPasswordEntry, L"");
+  EXPECT_EQ(stored.rfind(L"pbkdf2-sha256$100000$", 0), 0u);
+  EXPECT_EQ(stored.find(L"KUMOTSU"), std::wstring::npos);
+  EXPECT_TRUE(CheckDeletionPassword(settings, L"kumotsu"));
+  EXPECT_FALSE(CheckDeletionPassword(settings, L"TSUBAKI"));
+
+  MemoryConfig other;
+  ASSERT_TRUE(SetDeletionPassword(other, L"KUMOTSU"));
+  EXPECT_NE(other.GetString(kDeletionPasswordSection, kDeletionPasswordEntry, L""), stored) << "fresh salt each time";
+}
+
+TEST(DeletionPassword, StoredFormIsReproducibleFromItsSalt) {
+  EXPECT_EQ(HashDeletionPassword(L"TSUBAKI", "\x8b\x48\xe7\xc2\x05\xf3\x90\x4b\x7a\x5b\xd8\xc8\xbd\xc1\xce\x31"),
+            kDefaultDeletionPasswordHash);
+}
+
+}  // namespace
+}  // namespace brelio
