@@ -1,13 +1,14 @@
 #pragma once
 
 // A running game's state, owned in one place: the state the windows share, the game
-// selection, the generator, the ranking table, the question set and the card game. The
-// application object makes one at start-up and hands it by reference to the frame, the
-// board and the dialogs, which keep no state of the game of their own.
+// selection, the generator, the ranking table, the question set, the card game and its
+// hints. The application object makes one at start-up and hands it by reference to the
+// frame, the board and the dialogs, which keep no state of the game of their own.
 
 #include <string>
 
 #include "game/card_game.h"
+#include "game/hints.h"
 #include "game/question_set.h"
 #include "model/app_state.h"
 #include "model/frame_state.h"
@@ -37,6 +38,8 @@ class GameSession {
   RankingTable& Ranking() { return ranking_; }
   QuestionSet& Questions() { return questions_; }
   CardGame& Cards() { return cards_; }
+  // Where a running hint sequence stands.
+  CardHints& Hints() { return hints_; }
 
   // A release of the left button on the board while its menu is closed, at client point
   // x, y: a card click, except in the tile group, whose board takes its own clicks.
@@ -49,6 +52,7 @@ class GameSession {
   RankingTable ranking_;
   QuestionSet questions_;
   CardGame cards_;
+  CardHints hints_;
 };
 
 }  // namespace brelio

@@ -5,9 +5,9 @@
 
 namespace brelio {
 
-bool Hints::CanStart(int hintMode, int group) { return hintMode == kHintNone && !IsSixChoiceGroup(group); }
+bool CardHints::CanStart(int hintMode, int group) { return hintMode == kHintNone && !IsSixChoiceGroup(group); }
 
-HintStep Hints::ShowAlways(HintCards& cards) {
+HintStep CardHints::ShowAlways(HintCards& cards) {
   HintStep step;
   cards.SetHintMode(kHintAlways);
   m_nHintCard = 0;
@@ -28,7 +28,7 @@ HintStep Hints::ShowAlways(HintCards& cards) {
   return step;
 }
 
-HintStep Hints::ShowAll(HintCards& cards) {
+HintStep CardHints::ShowAll(HintCards& cards) {
   HintStep step;
   cards.AddPoints(-kHintAllCost);
   cards.SetHintMode(kHintAll);
@@ -46,7 +46,7 @@ HintStep Hints::ShowAll(HintCards& cards) {
   return step;
 }
 
-HintStep Hints::ShowOneByOne(HintCards& cards, int group) {
+HintStep CardHints::ShowOneByOne(HintCards& cards, int group) {
   HintStep step;
   cards.AddPoints(-kHintOneByOneCost);
   cards.SetHintMode(kHintOneByOne);
@@ -61,7 +61,7 @@ HintStep Hints::ShowOneByOne(HintCards& cards, int group) {
   return step;
 }
 
-HintStep Hints::Tick(HintCards& cards) {
+HintStep CardHints::Tick(HintCards& cards) {
   switch (cards.ActiveHintMode()) {
     case kHintAll: return TickAll(cards);
     case kHintOneByOne: return TickOneByOne(cards);
@@ -69,12 +69,12 @@ HintStep Hints::Tick(HintCards& cards) {
   }
 }
 
-void Hints::MoveOn(const HintCards& cards, int state) {
+void CardHints::MoveOn(const HintCards& cards, int state) {
   ++m_nHintCard;
   while (m_nHintCard < cards.CardCount() && cards.CardStateOf(m_nHintCard) != state) ++m_nHintCard;
 }
 
-HintStep Hints::TickAll(HintCards& cards) {
+HintStep CardHints::TickAll(HintCards& cards) {
   HintStep step;
   if (m_nHintCard >= cards.CardCount()) {
     cards.SetInputLocked(false);
@@ -92,7 +92,7 @@ HintStep Hints::TickAll(HintCards& cards) {
   return step;
 }
 
-HintStep Hints::TickOneByOne(HintCards& cards) {
+HintStep CardHints::TickOneByOne(HintCards& cards) {
   HintStep step;
   if (m_nHintCard >= cards.CardCount()) {
     cards.SetInputLocked(false);

@@ -40,7 +40,7 @@ struct HintStep {
   friend bool operator==(const HintStep&, const HintStep&) = default;
 };
 
-class Hints {
+class CardHints {
  public:
   // The commands are offered while no hint is running, in every group but the
   // six-choice quiz's.

@@ -43,7 +43,7 @@ struct Timeline {
 
 // `start` runs the command at time 0.
 template <typename Start>
-Timeline Play(Hints& hints, FakeCards& cards, Start start) {
+Timeline Play(CardHints& hints, FakeCards& cards, Start start) {
   Timeline timeline;
   int now = 0;
   bool locked = cards.locked;
@@ -77,7 +77,7 @@ std::vector<std::string> Changes(std::initializer_list<std::array<int, 3>> rows)
 TEST(HintAll, TwelveHiddenCardsShowThreeSecondsThenGoBackOneASecond) {
   FakeCards cards;
   cards.score = 3;
-  Hints hints;
+  CardHints hints;
   Timeline timeline = Play(hints, cards, [&] { return hints.ShowAll(cards); });
 
   std::vector<std::string> expected;
@@ -95,7 +95,7 @@ TEST(HintAll, ARaisedFirstPickStaysUpUnlessItIsTheFirstPlace) {
   FakeCards cards;
   cards.states[4] = kCardRaised;
   cards.states[7] = kCardRemoved;
-  Hints hints;
+  CardHints hints;
   Timeline timeline = Play(hints, cards, [&] { return hints.ShowAll(cards); });
 
   // The pick and the removed card cost no second of their own.
@@ -114,7 +114,7 @@ TEST(HintAll, ARaisedFirstPickStaysUpUnlessItIsTheFirstPlace) {
 TEST(HintOneByOne, EachHiddenCardShowsAloneForASecond) {
   FakeCards cards;
   cards.states[3] = kCardRemoved;
-  Hints hints;
+  CardHints hints;
   Timeline timeline = Play(hints, cards, [&] {
     HintStep first = hints.ShowOneByOne(cards, kMemoryGroup);
     EXPECT_EQ(first.nextTick, 500);
@@ -144,7 +144,7 @@ TEST(HintOneByOne, OutsideTheMemoryGameItOnlyChargesAndRepaints) {
   for (int group : {kSixChoiceGroup, kTileGroup}) {
     FakeCards cards;
     cards.count = group == kTileGroup ? 0 : kCardPlaces;
-    Hints hints;
+    CardHints hints;
     HintStep step = hints.ShowOneByOne(cards, group);
     EXPECT_EQ(step, (HintStep{{}, true, 0})) << group;
     EXPECT_EQ(cards.score, 15);
@@ -168,7 +168,7 @@ TEST(HintAlways, TurnsUpTheHiddenCardsForFivePointsAPair) {
   for (const Case& c : cases) {
     FakeCards cards;
     cards.states = c.before;
-    Hints hints;
+    CardHints hints;
     HintStep step = hints.ShowAlways(cards);
     EXPECT_EQ(cards.score, 20 - c.cost) << c.name;
     EXPECT_EQ(cards.states, c.after) << c.name;
@@ -182,7 +182,7 @@ TEST(HintTick, DoesNothingWithoutATimedHint) {
   for (int mode : {kHintNone, kHintAlways}) {
     FakeCards cards;
     cards.mode = mode;
-    Hints hints;
+    CardHints hints;
     EXPECT_EQ(hints.Tick(cards), HintStep{});
     EXPECT_EQ(cards.states, FakeCards().states);
   }
@@ -193,9 +193,9 @@ TEST(HintCommands, AreOfferedOnlyWithNoHintRunningOutsideTheSixChoiceQuiz) {
   //                                            group 0  1     2      3     4      5     6      7     8 (tiles)
   constexpr std::array<bool, kGroupCount> offered = {false, true, false, true, false, true, false, true, true};
   for (int group = 0; group < kGroupCount; ++group) {
-    EXPECT_EQ(Hints::CanStart(kHintNone, group), offered[static_cast<std::size_t>(group)]) << group;
+    EXPECT_EQ(CardHints::CanStart(kHintNone, group), offered[static_cast<std::size_t>(group)]) << group;
     for (int mode : {kHintOneByOne, kHintAll, kHintAlways})
-      EXPECT_FALSE(Hints::CanStart(mode, group)) << "group " << group << " mode " << mode;
+      EXPECT_FALSE(CardHints::CanStart(mode, group)) << "group " << group << " mode " << mode;
   }
 }
 
