@@ -26,4 +26,11 @@ void GameSession::ReleaseAt(int x, int y) {
   cards_.OnCardClick(x, y);
 }
 
+RightClick GameSession::RightClickAt(int x, int y) const {
+  const int card = cards_.CardFromPoint(x, y);
+  if (card < 0) return {RightClick::Target::Menu};
+  if (cards_.CardStateOf(card) < kCardFaceUp) return {RightClick::Target::Nothing};
+  return {RightClick::Target::Idiom, card};
+}
+
 }  // namespace brelio

@@ -23,6 +23,18 @@ namespace brelio {
 // at most 259 characters.
 std::wstring QuestionFolderOf(const std::wstring& programFolder);
 
+// What a right click on the board is about.
+struct RightClick {
+  enum class Target {
+    Menu,     // no idiom lies there: the on-board menu opens or closes
+    Idiom,    // an idiom shows there: `entry` is its place in the dealt cards
+    Nothing,  // a card lies there face down or taken away
+  };
+  Target target = Target::Nothing;
+  int entry = -1;
+  friend bool operator==(const RightClick&, const RightClick&) = default;
+};
+
 class GameSession {
  public:
   // `programFolder` ends with its separator. The ranking starts with every place empty,
@@ -44,6 +56,8 @@ class GameSession {
   // A release of the left button on the board while its menu is closed, at client point
   // x, y: a card click, except in the tile group, whose board takes its own clicks.
   void ReleaseAt(int x, int y);
+  // A press of the right button on the board at client point x, y.
+  RightClick RightClickAt(int x, int y) const;
 
  private:
   AppState app_;

@@ -35,24 +35,36 @@ TEST(GameSession, QuestionFolderIsCutAtItsLongestPath) {
   EXPECT_EQ(QuestionFolderOf(L"/p/"), L"/p/BrelioMZururir/");
 }
 
-TEST(GameSession, TheTileGroupsReleaseIsNoCardClick) {
-  testing::TempFolder program;
-  std::wstring text = L"<textno/>54\n<start/>\n";
-  for (int i = 0; i < 54; ++i) {
-    const std::wstring n = std::to_wstring(i);
-    text += L"\"r" + n + L"\",\"甲" + n + L"\",\"乙" + n + L"\",\"こう\",\"おつ\"\n";
+// A running game on question file 1, its twelve cards 8 pixels wide in a row 10 apart.
+class SessionWithCards : public ::testing::Test {
+ protected:
+  SessionWithCards() {
+    std::wstring text = L"<textno/>54\n<start/>\n";
+    for (int i = 0; i < 54; ++i) {
+      const std::wstring n = std::to_wstring(i);
+      text += L"\"r" + n + L"\",\"甲" + n + L"\",\"乙" + n + L"\",\"こう\",\"おつ\"\n";
+    }
+    program.Write("BrelioMZururir/kw_level1.txt", WideToUtf8(text));
+    std::array<Rect, kCardPlaces> rects;
+    for (int i = 0; i < kCardPlaces; ++i) rects[static_cast<std::size_t>(i)] = {i * 10, 0, i * 10 + 8, 10};
+    session.Cards().SetCardRects(rects);
   }
-  program.Write("BrelioMZururir/kw_level1.txt", WideToUtf8(text));
+
+  void Start(int group) {
+    session.Frame().m_nGroup = group;
+    session.Cards().StartSelectedGame();
+    ASSERT_EQ(session.Cards().CardCount(), 12);
+  }
+
+  testing::TempFolder program;
   testing::FakeClock clock;
   testing::FakeSound sound;
-  GameSession session(program.WidePath(), clock, sound);
+  GameSession session{program.WidePath(), clock, sound};
+};
+
+TEST_F(SessionWithCards, TheTileGroupsReleaseIsNoCardClick) {
+  Start(1);
   CardGame& cards = session.Cards();
-  std::array<Rect, kCardPlaces> rects;
-  for (int i = 0; i < kCardPlaces; ++i) rects[static_cast<std::size_t>(i)] = {i * 10, 0, i * 10 + 8, 10};
-  cards.SetCardRects(rects);
-  session.Frame().m_nGroup = 1;
-  cards.StartSelectedGame();
-  ASSERT_EQ(cards.CardCount(), 12);
 
   cards.PressCard(4, 4, true);
   session.Frame().m_nGroup = kTileGroup;
@@ -61,6 +73,15 @@ TEST(GameSession, TheTileGroupsReleaseIsNoCardClick) {
   session.Frame().m_nGroup = 1;
   session.ReleaseAt(4, 4);
   EXPECT_EQ(cards.FirstPick(), 0);
+}
+
+TEST_F(SessionWithCards, ARightClickBesideTheCardsIsForTheMenuAndOneOnAFaceUpCardNamesItsIdiom) {
+  Start(0);  // set 0 of the six-choice quiz: the lower row lies face up
+  using Target = RightClick::Target;
+  EXPECT_EQ(session.RightClickAt(9, 5), (RightClick{Target::Menu}));   // between cards 0 and 1
+  EXPECT_EQ(session.RightClickAt(4, 50), (RightClick{Target::Menu}));  // below the row
+  EXPECT_EQ(session.RightClickAt(4, 5), (RightClick{Target::Nothing}));  // card 0 is face down
+  EXPECT_EQ(session.RightClickAt(74, 5), (RightClick{Target::Idiom, 7}));
 }
 
 }  // namespace
