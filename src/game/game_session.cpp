@@ -1,5 +1,7 @@
 #include "game/game_session.h"
 
+#include "model/command_ids.h"
+
 namespace brelio {
 
 namespace {
@@ -12,7 +14,8 @@ std::wstring QuestionFolderOf(const std::wstring& programFolder) {
 }
 
 GameSession::GameSession(std::wstring programFolder, const Clock& clock, Sound& sound)
-    : questions_(QuestionFolderOf(programFolder)), cards_({questions_, frame_, app_, sound, random_, ranking_}) {
+    : sound_(sound),
+      questions_(QuestionFolderOf(programFolder)), cards_({questions_, frame_, app_, sound, random_, ranking_}) {
   app_.ProgramFolder = std::move(programFolder);
   // The file's records are read over an all-empty table.
   FillInitialRanking(ranking_);
@@ -31,6 +34,18 @@ RightClick GameSession::RightClickAt(int x, int y) const {
   if (card < 0) return {RightClick::Target::Menu};
   if (cards_.CardStateOf(card) < kCardFaceUp) return {RightClick::Target::Nothing};
   return {RightClick::Target::Idiom, card};
+}
+
+bool GameSession::HintsOffered() const { return CardHints::CanStart(cards_.ActiveHintMode(), frame_.m_nGroup); }
+
+HintStep GameSession::StartHint(int commandId) {
+  sound_.Stop();
+  switch (commandId) {
+    case ID_HINT_ALWAYS: return hints_.ShowAlways(cards_);
+    case ID_HINT_ALL: return hints_.ShowAll(cards_);
+    case ID_HINT_ONE_BY_ONE: return hints_.ShowOneByOne(cards_, frame_.m_nGroup);
+    default: return {};
+  }
 }
 
 }  // namespace brelio

@@ -51,7 +51,7 @@ class GameSession {
   QuestionSet& Questions() { return questions_; }
   CardGame& Cards() { return cards_; }
   // Where a running hint sequence stands.
-  CardHints& Hints() { return hints_; }
+  const CardHints& Hints() const { return hints_; }
 
   // A release of the left button on the board while its menu is closed, at client point
   // x, y: a card click, except in the tile group, whose board takes its own clicks.
@@ -59,7 +59,16 @@ class GameSession {
   // A press of the right button on the board at client point x, y.
   RightClick RightClickAt(int x, int y) const;
 
+  // The hint commands are offered while no hint runs, outside the six-choice quiz.
+  bool HintsOffered() const;
+  // Hint command `commandId` (いつでも表示, ヒント全開 or ヒント順送り): any sound stops, then
+  // the hint is bought and starts on the cards.
+  HintStep StartHint(int commandId);
+  // A tick of the board's timer 1 in a card group.
+  HintStep HintTick() { return hints_.Tick(cards_); }
+
  private:
+  Sound& sound_;
   AppState app_;
   FrameState frame_;
   CrtRandom random_;

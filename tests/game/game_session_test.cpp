@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/command_ids.h"
 #include "platform/text_codec.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
@@ -82,6 +83,29 @@ TEST_F(SessionWithCards, ARightClickBesideTheCardsIsForTheMenuAndOneOnAFaceUpCar
   EXPECT_EQ(session.RightClickAt(4, 50), (RightClick{Target::Menu}));  // below the row
   EXPECT_EQ(session.RightClickAt(4, 5), (RightClick{Target::Nothing}));  // card 0 is face down
   EXPECT_EQ(session.RightClickAt(74, 5), (RightClick{Target::Idiom, 7}));
+}
+
+TEST_F(SessionWithCards, AHintCommandStopsTheSoundAndPlaysOnTheDealtCards) {
+  Start(0);
+  EXPECT_FALSE(session.HintsOffered()) << "not in the six-choice quiz";
+  Start(1);
+  ASSERT_TRUE(session.HintsOffered());
+  const int stopsBefore = sound.stops;
+
+  const HintStep step = session.StartHint(ID_HINT_ALL);
+  EXPECT_EQ(sound.stops, stopsBefore + 1);
+  EXPECT_EQ(step.redraw.size(), 12u);
+  EXPECT_EQ(step.nextTick, 3000);
+  CardGame& cards = session.Cards();
+  EXPECT_EQ(cards.Score(), 20 - 7);
+  EXPECT_TRUE(cards.InputLocked());
+  EXPECT_EQ(cards.CardStateOf(11), kCardFaceUp);
+  EXPECT_FALSE(session.HintsOffered()) << "one hint at a time";
+
+  // Clearing the board (a new game) ends the hint.
+  cards.StartSelectedGame();
+  EXPECT_TRUE(session.HintsOffered());
+  EXPECT_FALSE(cards.InputLocked());
 }
 
 }  // namespace
