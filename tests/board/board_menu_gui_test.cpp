@@ -100,6 +100,16 @@ TEST_F(BoardMenuGui, BothAppleButtonsAndARightClickBesideTheCardsOpenAndCloseIt)
   EXPECT_FALSE(Menu().IsOpen());
 }
 
+TEST_F(BoardMenuGui, TheAboutCommandOfTheMenuBarTakesTheMenuOffTheScreen) {
+  const Rect panel = Menu().Layout().panel;
+  const wxPoint between(panel.left + 5, panel.top + 5);
+  const wxColour before = testing::ScreenColourAt(Board(), between);
+  ToolBar(ID_APPLE_MENU);
+  ToolBar(ID_APP_ABOUT);
+  EXPECT_FALSE(Menu().IsOpen());
+  EXPECT_EQ(testing::ScreenColourAt(Board(), between).GetAsString(), before.GetAsString());
+}
+
 TEST_F(BoardMenuGui, PagesThroughTheGroupsAndSwitchesTheScriptWithTheMenuOpen) {
   ToolBar(ID_APPLE_MENU);
   ClickCell(2);
