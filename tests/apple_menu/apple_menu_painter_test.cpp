@@ -35,6 +35,17 @@ struct Game {
   AppleMenuSource Source() const { return {app, frame, true, 0}; }
 };
 
+// The menu at `page` drawn on a recording 1000 × 700 board.
+struct PaintedMenu {
+  PaintedMenu(int page, const Game& game = Game{}) {
+    DrawAppleMenu(canvas, kLayout, page, game.Source(), pictures);
+    figures = canvas.DrawnFigures();
+  }
+  RecordingCanvas canvas{{1000, 700}};
+  AppleMenuPictures pictures;
+  std::vector<RecordedFigure> figures;
+};
+
 TEST(AppleMenuFont, IsHalfTheButtonWidthInMillimetres) {
   struct Case {
     int width;
@@ -67,11 +78,9 @@ TEST(AppleMenuArrow, IsABlackHalfDiscWithAChevronWhiteOrBlue) {
 }
 
 TEST(AppleMenuPainting, DarkensThePanelThenDrawsTheButtonsRaisedOnTheBoardAndPressedInAPicture) {
-  Game game;
-  RecordingCanvas canvas({1000, 700});
-  AppleMenuPictures pictures;
-  DrawAppleMenu(canvas, kLayout, 1000, game.Source(), pictures);
-  const auto figures = canvas.DrawnFigures();
+  PaintedMenu menu(1000);
+  const auto& figures = menu.figures;
+  AppleMenuPictures& pictures = menu.pictures;
 
   ASSERT_FALSE(figures.empty());
   EXPECT_EQ(figures[0].kind, FigureKind::AlphaBlend);
@@ -129,16 +138,13 @@ TEST(AppleMenuPainting, DarkensThePanelThenDrawsTheButtonsRaisedOnTheBoardAndPre
   const auto pressedFaces = OfKind(pressedFigures, FigureKind::RoundRect);
   ASSERT_EQ(pressedFaces.size(), 7u);
   EXPECT_EQ(pressedFaces[0].rect, kLayout.PressedFace(0));
-  ExpectCanvasAsItWas(canvas);
+  ExpectCanvasAsItWas(menu.canvas);
 }
 
 TEST(AppleMenuPainting, TheTopPageHasSubmenuArrowsAndTheCurrentGroupInRed) {
   Game game;
   game.frame.m_nGroup = 2;
-  RecordingCanvas canvas({1000, 700});
-  AppleMenuPictures pictures;
-  DrawAppleMenu(canvas, kLayout, kTopMenuPage, game.Source(), pictures);
-  const auto figures = canvas.DrawnFigures();
+  const auto figures = PaintedMenu(kTopMenuPage, game).figures;
   EXPECT_TRUE(OfKind(figures, FigureKind::Pie).empty()) << "no back arrow on the top page";
   int blueArrows = 0;
   int redBodies = 0;
@@ -151,25 +157,17 @@ TEST(AppleMenuPainting, TheTopPageHasSubmenuArrowsAndTheCurrentGroupInRed) {
 }
 
 TEST(AppleMenuPainting, GreysTheHelperOutsideATileGame) {
-  Game game;
-  RecordingCanvas canvas({1000, 700});
-  AppleMenuPictures pictures;
-  DrawAppleMenu(canvas, kLayout, 10000, game.Source(), pictures);
-  const auto squares = OfKind(canvas.DrawnFigures(), FigureKind::RoundRect);
+  const auto squares = OfKind(PaintedMenu(10000).figures, FigureKind::RoundRect);
   ASSERT_EQ(squares.size(), 17u);
   EXPECT_EQ(squares[12 + 3].brush.colour, 0xFFFFFFu);
   EXPECT_EQ(squares[12 + 4].brush.colour, 0xBFBFBFu);
 }
 
 TEST(AppleMenuPainting, AnUnknownPageShowsTheDarkenedPanelAlone) {
-  Game game;
-  RecordingCanvas canvas({1000, 700});
-  AppleMenuPictures pictures;
-  DrawAppleMenu(canvas, kLayout, 12345, game.Source(), pictures);
-  const auto figures = canvas.DrawnFigures();
-  ASSERT_EQ(figures.size(), 1u);
-  EXPECT_EQ(figures[0].kind, FigureKind::AlphaBlend);
-  EXPECT_EQ(pictures.normal, nullptr);
+  PaintedMenu menu(12345);
+  ASSERT_EQ(menu.figures.size(), 1u);
+  EXPECT_EQ(menu.figures[0].kind, FigureKind::AlphaBlend);
+  EXPECT_EQ(menu.pictures.normal, nullptr);
 }
 
 TEST(AppleMenuPainting, OnTheRealCanvasHalvesTheBoardAndPressFeedbackCopiesOneCell) {
