@@ -30,10 +30,10 @@ void OpenMenu(benchmark::State& state) {
   FrameState frame;
   const AppleMenuLayout layout = LayoutAppleMenu(client);
   CairoCanvas canvas(client, kBoardColour);
-  AppleMenuPictures pictures;
+  AppleMenuDrawing drawing;
   for (auto _ : state) {
     PaintCards(canvas, client);
-    DrawAppleMenu(canvas, layout, page, AppleMenuSource{app, frame, true, 0}, pictures);
+    DrawAppleMenu(canvas, layout, page, AppleMenuSource{app, frame, true, 0}, drawing);
     benchmark::DoNotOptimize(canvas.Surface());
   }
 }

@@ -123,9 +123,10 @@ void DrawMarks(Canvas& canvas, const AppleMenuLayout& layout, const AppleMenuPag
 // Where each button's caption breaks, measured once in the menu font: both pictures
 // use the same lines.
 std::vector<ButtonCaption> LayOutCaptions(Canvas& canvas, const AppleMenuLayout& layout,
-                                          const AppleMenuButtons& buttons) {
-  SelectedFont font(canvas, canvas.CreateFont(InitAppleMenuFont(layout.buttonSize, kScreenDotsPerInch)));
-  CanvasTextMeasurer measurer(canvas);
+                                          const AppleMenuButtons& buttons, CachedTextMeasurer& measurer) {
+  const FontSpec menuFont = InitAppleMenuFont(layout.buttonSize, kScreenDotsPerInch);
+  SelectedFont font(canvas, canvas.CreateFont(menuFont));
+  measurer.Use(canvas, menuFont);
   std::vector<ButtonCaption> captions(static_cast<std::size_t>(buttons.count));
   for (int cell = 0; cell < buttons.count; ++cell) {
     const AppleMenuButton& button = buttons.button[cell];
@@ -167,33 +168,33 @@ void DrawAppleMenuArrow(Canvas& canvas, const Rect& rect, bool pressed) {
 }
 
 void DrawAppleMenu(Canvas& canvas, const AppleMenuLayout& layout, int pageId, const AppleMenuSource& source,
-                   AppleMenuPictures& pictures) {
+                   AppleMenuDrawing& drawing) {
   DarkenPanel(canvas, layout.panel);
   const AppleMenuPage* page = FindAppleMenuPage(pageId);
   if (page == nullptr || !layout.HasButtons()) return;
   const AppleMenuButtons buttons = FillAppleMenuButtons(pageId, source, layout);
-  const std::vector<ButtonCaption> captions = LayOutCaptions(canvas, layout, buttons);
+  const std::vector<ButtonCaption> captions = LayOutCaptions(canvas, layout, buttons, drawing.captionWidths);
 
   // No face overlaps another cell's shadow, so the shadows, the same in both pictures,
   // are drawn once before the board is copied.
   DrawShadows(canvas, layout);
-  CopyBoard(canvas, pictures.pressed);
+  CopyBoard(canvas, drawing.pressed);
   DrawFaces(canvas, layout, buttons, false);
-  DrawFaces(*pictures.pressed, layout, buttons, true);
+  DrawFaces(*drawing.pressed, layout, buttons, true);
   DrawMarks(canvas, layout, *page, source.frame.m_nGroup, buttons, captions, false);
-  DrawMarks(*pictures.pressed, layout, *page, source.frame.m_nGroup, buttons, captions, true);
-  CopyBoard(canvas, pictures.normal);
+  DrawMarks(*drawing.pressed, layout, *page, source.frame.m_nGroup, buttons, captions, true);
+  CopyBoard(canvas, drawing.normal);
 }
 
 Rect DrawAppleMenuButton(Canvas& canvas, int button, bool pressed, const AppleMenuLayout& layout, int pageId,
-                         AppleMenuPictures& pictures) {
+                         AppleMenuDrawing& drawing) {
   if (button == kBackArrowButton) {
     if (pageId == kTopMenuPage) return {};
     const Rect arrow = layout.BackArrow();
     DrawAppleMenuArrow(canvas, arrow, pressed);
     return arrow;
   }
-  Canvas* picture = pressed ? pictures.pressed.get() : pictures.normal.get();
+  Canvas* picture = pressed ? drawing.pressed.get() : drawing.normal.get();
   if (button < 0 || button >= kMenuGridButtons || picture == nullptr || picture->GetSize() != canvas.GetSize())
     return {};
   const Rect cell = layout.CellSquare(button);

@@ -10,6 +10,7 @@
 
 #include "apple_menu/apple_menu_layout.h"
 #include "apple_menu/apple_menu_pages.h"
+#include "apple_menu/caption_lines.h"
 #include "platform/canvas.h"
 
 namespace brelio {
@@ -22,21 +23,24 @@ FontSpec InitAppleMenuFont(int buttonWidth, int dotsPerInch);
 // chevron pointing left, white when raised and blue when pressed.
 void DrawAppleMenuArrow(Canvas& canvas, const Rect& rect, bool pressed);
 
-// The board with the menu, as last drawn: every button raised, and every button pressed.
-struct AppleMenuPictures {
+// What the menu's drawing keeps from one painting to the next: the board with the menu
+// as last drawn, with every button raised and with every button pressed, and the widths
+// of the captions' pieces measured in the menu font.
+struct AppleMenuDrawing {
   std::unique_ptr<Canvas> normal;
   std::unique_ptr<Canvas> pressed;
+  CachedTextMeasurer captionWidths;
 };
 
 // Draws the open menu showing page `pageId` over what `canvas` holds, and keeps the two
 // pictures for the press feedback. An unknown page shows the darkened panel alone.
 void DrawAppleMenu(Canvas& canvas, const AppleMenuLayout& layout, int pageId, const AppleMenuSource& source,
-                   AppleMenuPictures& pictures);
+                   AppleMenuDrawing& drawing);
 
 // Shows button `button` (0 to 11, or the back arrow) pressed or raised on `canvas`: a
 // grid button's cell is copied from the matching picture, the back arrow is drawn. Gives
 // the part of the board that changed; empty when nothing did.
 Rect DrawAppleMenuButton(Canvas& canvas, int button, bool pressed, const AppleMenuLayout& layout, int pageId,
-                         AppleMenuPictures& pictures);
+                         AppleMenuDrawing& drawing);
 
 }  // namespace brelio

@@ -1,10 +1,20 @@
 #include "apple_menu/caption_lines.h"
 
-#include "platform/canvas.h"
-
 namespace brelio {
 
-int CanvasTextMeasurer::LineWidth(std::wstring_view text) { return canvas_.MeasureText(std::wstring(text)).width; }
+void CachedTextMeasurer::Use(Canvas& canvas, const FontSpec& font) {
+  canvas_ = &canvas;
+  if (font == font_) return;
+  font_ = font;
+  widths_.clear();
+}
+
+int CachedTextMeasurer::LineWidth(std::wstring_view text) {
+  if (auto known = widths_.find(text); known != widths_.end()) return known->second;
+  const int width = canvas_ != nullptr ? canvas_->MeasureText(std::wstring(text)).width : 0;
+  widths_.emplace(text, width);
+  return width;
+}
 
 int FitTextLine(TextMeasurer& measurer, std::wstring_view text, int width) {
   const int length = static_cast<int>(text.size());

@@ -3,13 +3,15 @@
 // How a button caption of the on-board menu breaks into lines: at its line feeds, and
 // wherever the next character would no longer fit the button's width.
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace brelio {
+#include "platform/canvas.h"
 
-class Canvas;
+namespace brelio {
 
 // The width of a text drawn as one line in the font in use.
 class TextMeasurer {
@@ -18,14 +20,19 @@ class TextMeasurer {
   virtual int LineWidth(std::wstring_view text) = 0;
 };
 
-// Measures on a canvas with the font selected there.
-class CanvasTextMeasurer : public TextMeasurer {
+// Measures on a canvas in one font and remembers what it measured: a caption is
+// measured prefix by prefix, and the same captions come back at every painting.
+class CachedTextMeasurer : public TextMeasurer {
  public:
-  explicit CanvasTextMeasurer(Canvas& canvas) : canvas_(canvas) {}
+  // Measures on `canvas` from now on, which has `font` selected; what was measured in
+  // another font is forgotten.
+  void Use(Canvas& canvas, const FontSpec& font);
   int LineWidth(std::wstring_view text) override;
 
  private:
-  Canvas& canvas_;
+  Canvas* canvas_ = nullptr;
+  FontSpec font_;
+  std::map<std::wstring, int, std::less<>> widths_;
 };
 
 // How many characters from the start of `text` go on one line `width` pixels wide: up

@@ -103,7 +103,7 @@ void CChildView::PaintBoard(Canvas& canvas) {
     DrawCards(canvas);
   }
   // The open menu is drawn over everything else.
-  if (menu_.IsOpen()) DrawAppleMenu(canvas, menu_.Layout(), menu_.Page(), MenuSource(), menuPictures_);
+  if (menu_.IsOpen()) DrawAppleMenu(canvas, menu_.Layout(), menu_.Page(), MenuSource(), menuDrawing_);
 }
 
 void CChildView::LayoutCards() {

@@ -120,7 +120,7 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   wxMenu m_menuLookup;
   std::unique_ptr<CairoCanvas> buffer_;
   AppleMenu menu_;
-  AppleMenuPictures menuPictures_;
+  AppleMenuDrawing menuDrawing_;
 
   // The tile game's memory of the idiom pairs it showed, per tile set.
   std::array<std::array<int, 10>, 4> tileHistory_{};

@@ -26,7 +26,7 @@ void CChildView::ApplyMenuOutcome(const MenuOutcome& outcome) {
     case MenuAction::Release: {
       // One cell copied from a picture made when the menu was painted: nothing redraws.
       const Rect changed = DrawAppleMenuButton(BackBuffer(), outcome.button, outcome.action == MenuAction::Press,
-                                               menu_.Layout(), menu_.Page(), menuPictures_);
+                                               menu_.Layout(), menu_.Page(), menuDrawing_);
       if (!changed.IsEmpty()) ShowRect(changed);
       return;
     }

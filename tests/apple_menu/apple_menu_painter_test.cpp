@@ -38,11 +38,11 @@ struct Game {
 // The menu at `page` drawn on a recording 1000 × 700 board.
 struct PaintedMenu {
   PaintedMenu(int page, const Game& game = Game{}) {
-    DrawAppleMenu(canvas, kLayout, page, game.Source(), pictures);
+    DrawAppleMenu(canvas, kLayout, page, game.Source(), drawing);
     figures = canvas.DrawnFigures();
   }
   RecordingCanvas canvas{{1000, 700}};
-  AppleMenuPictures pictures;
+  AppleMenuDrawing drawing;
   std::vector<RecordedFigure> figures;
 };
 
@@ -80,7 +80,7 @@ TEST(AppleMenuArrow, IsABlackHalfDiscWithAChevronWhiteOrBlue) {
 TEST(AppleMenuPainting, DarkensThePanelThenDrawsTheButtonsRaisedOnTheBoardAndPressedInAPicture) {
   PaintedMenu menu(1000);
   const auto& figures = menu.figures;
-  AppleMenuPictures& pictures = menu.pictures;
+  AppleMenuDrawing& drawing = menu.drawing;
 
   ASSERT_FALSE(figures.empty());
   EXPECT_EQ(figures[0].kind, FigureKind::AlphaBlend);
@@ -130,9 +130,9 @@ TEST(AppleMenuPainting, DarkensThePanelThenDrawsTheButtonsRaisedOnTheBoardAndPre
 
   // The pressed picture is the darkened board with the shadows, and the faces sunk half
   // way onto their shadows.
-  ASSERT_NE(pictures.pressed, nullptr);
-  ASSERT_NE(pictures.normal, nullptr);
-  const auto pressedFigures = static_cast<RecordingCanvas&>(*pictures.pressed).DrawnFigures();
+  ASSERT_NE(drawing.pressed, nullptr);
+  ASSERT_NE(drawing.normal, nullptr);
+  const auto pressedFigures = static_cast<RecordingCanvas&>(*drawing.pressed).DrawnFigures();
   ASSERT_EQ(pressedFigures[0].kind, FigureKind::Blit);
   EXPECT_EQ(OfKind(pressedFigures[0].sourceFigures, FigureKind::RoundRect).size(), 12u);
   const auto pressedFaces = OfKind(pressedFigures, FigureKind::RoundRect);
@@ -167,14 +167,14 @@ TEST(AppleMenuPainting, AnUnknownPageShowsTheDarkenedPanelAlone) {
   PaintedMenu menu(12345);
   ASSERT_EQ(menu.figures.size(), 1u);
   EXPECT_EQ(menu.figures[0].kind, FigureKind::AlphaBlend);
-  EXPECT_EQ(menu.pictures.normal, nullptr);
+  EXPECT_EQ(menu.drawing.normal, nullptr);
 }
 
 TEST(AppleMenuPainting, OnTheRealCanvasHalvesTheBoardAndPressFeedbackCopiesOneCell) {
   Game game;
   CairoCanvas canvas({1000, 700}, 0xC8C8C8);
-  AppleMenuPictures pictures;
-  DrawAppleMenu(canvas, kLayout, 1000, game.Source(), pictures);
+  AppleMenuDrawing drawing;
+  DrawAppleMenu(canvas, kLayout, 1000, game.Source(), drawing);
 
   EXPECT_EQ(canvas.PixelAt(10, 10), 0xC8C8C8u) << "outside the panel";
   const Colour darkened = canvas.PixelAt(60, 50);
@@ -184,11 +184,11 @@ TEST(AppleMenuPainting, OnTheRealCanvasHalvesTheBoardAndPressFeedbackCopiesOneCe
   EXPECT_EQ(canvas.PixelAt(besideTheCaption.x, besideTheCaption.y), 0xFFFFFFu);
   EXPECT_EQ(canvas.PixelAt(face.right + 5, face.top + face.Height() / 2), 0x000000u) << "the shadow";
 
-  const Rect changed = DrawAppleMenuButton(canvas, 0, true, kLayout, 1000, pictures);
+  const Rect changed = DrawAppleMenuButton(canvas, 0, true, kLayout, 1000, drawing);
   EXPECT_EQ(changed, kLayout.CellSquare(0));
   EXPECT_EQ(canvas.PixelAt(besideTheCaption.x, besideTheCaption.y), darkened) << "the face sank away";
   EXPECT_EQ(canvas.PixelAt(face.right + 5, face.top + face.Height() / 2), 0xFFFFFFu) << "onto its shadow";
-  DrawAppleMenuButton(canvas, 0, false, kLayout, 1000, pictures);
+  DrawAppleMenuButton(canvas, 0, false, kLayout, 1000, drawing);
   EXPECT_EQ(canvas.PixelAt(besideTheCaption.x, besideTheCaption.y), 0xFFFFFFu);
 }
 

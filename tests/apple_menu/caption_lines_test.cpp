@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/recording_canvas.h"
+
 namespace brelio {
 namespace {
 
@@ -50,6 +52,24 @@ TEST(CaptionLines, BreakAtLineFeedsAndWhereTheLineIsFull) {
   EXPECT_EQ(CaptionLines(measurer, L"abcdefg\nh", 30, 10), (Lines{L"abc", L"def", L"g", L"h"}));
   EXPECT_EQ(CaptionLines(measurer, L"abcdefg", 10, 4), (Lines{L"a", L"b", L"c", L"d"}));
   EXPECT_EQ(CaptionLines(measurer, L"", 100, 10), Lines{});
+}
+
+TEST(CachedTextMeasurer, MeasuresEachPieceOnceUntilTheFontChanges) {
+  RecordingCanvas canvas;  // a character is as wide as the font is high
+  CachedTextMeasurer measurer;
+  FontSpec font;
+  font.height = 18;
+  const FontHandle handle = canvas.CreateFont(font);
+  canvas.SelectFont(handle);
+  measurer.Use(canvas, font);
+  EXPECT_EQ(measurer.LineWidth(L"あいう"), 54);
+
+  font.height = 20;
+  canvas.SelectFont(canvas.CreateFont(font));
+  measurer.Use(canvas, FontSpec{.height = 18});
+  EXPECT_EQ(measurer.LineWidth(L"あいう"), 54) << "remembered in the same font";
+  measurer.Use(canvas, font);
+  EXPECT_EQ(measurer.LineWidth(L"あいう"), 60) << "measured again in another";
 }
 
 }  // namespace
