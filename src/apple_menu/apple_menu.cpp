@@ -10,10 +10,6 @@ MenuOutcome Outcome(MenuAction action, int button = -1) { return {action, button
 
 }  // namespace
 
-bool HoldsPoint(const Rect& rect, Point point) {
-  return point.x >= rect.left && point.x <= rect.right && point.y >= rect.top && point.y <= rect.bottom;
-}
-
 AppleMenuButtons AppleMenu::Buttons(const AppleMenuSource& source) const {
   return FillAppleMenuButtons(m_nMenuPage, source, m_layout);
 }
@@ -42,7 +38,7 @@ MenuOutcome AppleMenu::CloseForCommand() {
 
 int AppleMenu::GridButtonAt(const AppleMenuButtons& buttons, Point point) const {
   for (int i = 0; i < kMenuGridButtons; ++i) {
-    if (HoldsPoint(buttons.button[i].rect, point)) return i;
+    if (buttons.button[i].rect.HoldsWithEdges(point)) return i;
   }
   return -1;
 }
@@ -57,7 +53,7 @@ MenuOutcome AppleMenu::OnButtonDown(Point point, const AppleMenuSource& source) 
     m_nPressedButton = hit;
     return Outcome(MenuAction::Press, hit);
   }
-  if (m_nMenuPage != kTopMenuPage && HoldsPoint(buttons.button[kBackArrowButton].rect, point)) {
+  if (m_nMenuPage != kTopMenuPage && buttons.button[kBackArrowButton].rect.HoldsWithEdges(point)) {
     m_nPressedButton = kBackArrowButton;
     return Outcome(MenuAction::Press, kBackArrowButton);
   }
@@ -72,7 +68,7 @@ MenuOutcome AppleMenu::OnPointerMove(Point point, const AppleMenuSource& source)
     Rect rect = buttons.button[i].rect;
     // The pressed button is drawn sunk onto its shadow: that is where the pointer is.
     if (i == m_nPressedButton) rect = rect.Offset(rect.Width() / 20, rect.Width() / 20);
-    if (!HoldsPoint(rect, point)) continue;
+    if (!rect.HoldsWithEdges(point)) continue;
     if (buttons.button[i].enabled == 0) return Outcome(MenuAction::Swallow);
     hit = i;
     break;
@@ -80,7 +76,7 @@ MenuOutcome AppleMenu::OnPointerMove(Point point, const AppleMenuSource& source)
   if (hit == -1) {
     // Only the arrow's right half is drawn: the half-disc.
     const Rect& arrow = buttons.button[kBackArrowButton].rect;
-    if (HoldsPoint(arrow, point) && point.x >= (arrow.left + arrow.right) / 2) hit = kBackArrowButton;
+    if (arrow.HoldsWithEdges(point) && point.x >= (arrow.left + arrow.right) / 2) hit = kBackArrowButton;
   }
   if (hit == m_nPressedButton) return Outcome(MenuAction::Swallow);
   const int released = m_nPressedButton;
@@ -94,7 +90,7 @@ MenuOutcome AppleMenu::OnButtonUp(Point point, const AppleMenuSource& source) {
   // of its own (the second half of a fast double click) never runs a command again.
   const int pressed = m_nPressedButton;
   m_nPressedButton = -1;
-  if (!InsidePanel(m_layout, point)) {
+  if (!m_layout.panel.HoldsWithEdges(point)) {
     app_.MenuPanel = 0;
     return Outcome(MenuAction::Close);
   }
@@ -117,7 +113,7 @@ MenuOutcome AppleMenu::OnButtonUp(Point point, const AppleMenuSource& source) {
     return {MenuAction::Command, -1, button.commandId, staysOpen};
   }
   if (m_nMenuPage != kTopMenuPage && pressed == kBackArrowButton &&
-      HoldsPoint(buttons.button[kBackArrowButton].rect, point)) {
+      buttons.button[kBackArrowButton].rect.HoldsWithEdges(point)) {
     m_nMenuPage = kTopMenuPage;
     return Outcome(MenuAction::Page);
   }

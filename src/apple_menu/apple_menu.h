@@ -71,7 +71,4 @@ class AppleMenu {
   int m_nPressedButton = -1;
 };
 
-// Whether a rectangle holds a point, all four edges included.
-bool HoldsPoint(const Rect& rect, Point point);
-
 }  // namespace brelio

@@ -47,9 +47,4 @@ Rect AppleMenuLayout::PressedFace(int cell) const {
 
 Rect AppleMenuLayout::BackArrow() const { return RaisedFace(0).Offset(-(buttonSize + gap), 0); }
 
-bool InsidePanel(const AppleMenuLayout& layout, Point point) {
-  const Rect& panel = layout.panel;
-  return point.x >= panel.left && point.x <= panel.right && point.y >= panel.top && point.y <= panel.bottom;
-}
-
 }  // namespace brelio

@@ -38,7 +38,4 @@ struct AppleMenuLayout {
 
 AppleMenuLayout LayoutAppleMenu(Size client);
 
-// The panel counts its edges as inside.
-bool InsidePanel(const AppleMenuLayout& layout, Point point);
-
 }  // namespace brelio

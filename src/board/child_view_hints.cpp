@@ -20,8 +20,10 @@ void CChildView::ApplyHintStep(const HintStep& step) {
 }
 
 void CChildView::OnTimer(int id) {
-  // Timer 1 serves the hint sequences in the card groups.
-  if (id == kBoardTimer && frame_.m_nGroup != kTileGroup) ApplyHintStep(session_.HintTick());
+  // In the tile group both timers belong to the tile game, also when a hint armed timer 1
+  // there; elsewhere timer 1 serves the hint sequences.
+  if (frame_.m_nGroup == kTileGroup) tiles_.OnTimer(id);
+  else if (id == kBoardTimer) ApplyHintStep(session_.HintTick());
 }
 
 }  // namespace brelio

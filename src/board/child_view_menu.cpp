@@ -14,7 +14,7 @@ namespace brelio {
 AppleMenuSource CChildView::MenuSource() const {
   const auto* frame = dynamic_cast<const wxFrame*>(GetParent());
   const wxStatusBar* bar = frame != nullptr ? frame->GetStatusBar() : nullptr;
-  return {app_, frame_, bar != nullptr && bar->IsShown(), 0};
+  return {app_, frame_, bar != nullptr && bar->IsShown(), tiles_.Board().m_nTileState};
 }
 
 void CChildView::ApplyMenuOutcome(const MenuOutcome& outcome) {

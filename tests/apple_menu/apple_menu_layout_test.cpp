@@ -37,10 +37,10 @@ TEST(AppleMenuLayout, ABoardWithoutRoomHasNoButtons) {
 
 TEST(AppleMenuLayout, ThePanelCountsItsEdgesAsInside) {
   const AppleMenuLayout layout = LayoutAppleMenu({1000, 700});
-  EXPECT_TRUE(InsidePanel(layout, {50, 35}));
-  EXPECT_TRUE(InsidePanel(layout, {950, 665}));
-  EXPECT_FALSE(InsidePanel(layout, {49, 300}));
-  EXPECT_FALSE(InsidePanel(layout, {500, 666}));
+  EXPECT_TRUE(layout.panel.HoldsWithEdges({50, 35}));
+  EXPECT_TRUE(layout.panel.HoldsWithEdges({950, 665}));
+  EXPECT_FALSE(layout.panel.HoldsWithEdges({49, 300}));
+  EXPECT_FALSE(layout.panel.HoldsWithEdges({500, 666}));
 }
 
 }  // namespace

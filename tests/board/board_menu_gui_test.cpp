@@ -208,6 +208,30 @@ TEST_F(BoardMenuGui, HintOneByOneShowsOneCardAtATime) {
   EXPECT_EQ(Cards().Score(), 20 - 5);
 }
 
+TEST_F(BoardMenuGui, InTheTileGameARightClickBesideTheTileBoardOpensTheMenu) {
+  ToolBar(ID_APPLE_MENU);
+  ClickCell(9);  // タイルゲーム
+  ASSERT_EQ(Menu().Page(), 10000);
+  ClickCell(0);  // タイルゲーム 問題集１
+  ASSERT_EQ(Frame().State().m_nGroup, kTileGroup);
+  EXPECT_FALSE(Menu().IsOpen());
+  RunningGame::Pump();
+  const TileLayout& layout = Frame().Session().Tiles().Layout();
+  ASSERT_FALSE(layout.m_rcTileBoard.IsEmpty());
+
+  const Rect& cell = layout.m_rcTileCells[1];
+  Mouse(wxEVT_RIGHT_DOWN, {cell.left + 5, cell.top + 5});  // on a tile: the dictionary's
+  EXPECT_FALSE(Menu().IsOpen());
+  Mouse(wxEVT_RIGHT_DOWN, {layout.m_rcTileBoard.left - 3, layout.m_rcTileBoard.top + 5});
+  ASSERT_TRUE(Menu().IsOpen());
+  ToolBar(ID_APPLE_MENU);
+  ToolBar(ID_MODE_MENU);
+  EXPECT_EQ(Menu().Page(), 10000) << "the green apple opens the tile game's page";
+  testing::SnapshotIfAsked(Frame(), "apple_menu_over_the_tile_game");
+  Mouse(wxEVT_RIGHT_DOWN, {layout.m_rcTileBoard.left - 3, layout.m_rcTileBoard.top + 5});
+  EXPECT_FALSE(Menu().IsOpen());
+}
+
 // A real double click through the display: the toolkit gives a press, a release, a
 // double-click notice and a second release. The board takes no double-click notice as a
 // press, so the second click of a fast pair acts on nothing.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/command_ids.h"
+#include "platform/recording_canvas.h"
 #include "platform/text_codec.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
@@ -83,6 +84,43 @@ TEST_F(SessionWithCards, ARightClickBesideTheCardsIsForTheMenuAndOneOnAFaceUpCar
   EXPECT_EQ(session.RightClickAt(4, 50), (RightClick{Target::Menu}));  // below the row
   EXPECT_EQ(session.RightClickAt(4, 5), (RightClick{Target::Nothing}));  // card 0 is face down
   EXPECT_EQ(session.RightClickAt(74, 5), (RightClick{Target::Idiom, 7}));
+}
+
+// An 800 × 600 board the tile game lays itself out on.
+class SizedTileView : public TileGameView {
+ public:
+  Size ClientSize() const override { return {800, 600}; }
+  bool HasItsSize() const override { return true; }
+  Canvas& BackBuffer() override { return buffer; }
+  void ShowRect(const Rect&) override {}
+  void RedrawBoard() override {}
+  void ShowMessage(const std::wstring&, int) override {}
+  Colour Background() const override { return 0xF0F0F0; }
+  RecordingCanvas buffer{{800, 600}};
+};
+
+TEST_F(SessionWithCards, ARightClickInTheTileGameNamesTheIdiomOfTheCellsRowOnTheTileBoard) {
+  SizedTileView view;
+  testing::FakeTimers timers;
+  testing::FakeMessageBoxes boxes;
+  TileGame& tiles = session.Tiles();
+  tiles.AttachBoard(view, timers, boxes);
+  session.Frame().m_nGroup = kTileGroup;
+  session.NewTileGame(0, L"ＭＳ ゴシック");
+  const TileLayout& layout = tiles.Layout();
+  auto inside = [&](int cell) {
+    const Rect& r = layout.m_rcTileCells[static_cast<std::size_t>(cell)];
+    return Point{r.left + 3, r.top + 3};
+  };
+  using Target = RightClick::Target;
+  auto at = [&](Point p) { return session.RightClickAt(p.x, p.y); };
+  EXPECT_EQ(at({layout.m_rcTileBoard.left - 1, layout.m_rcTileBoard.top}), (RightClick{Target::Menu}));
+  EXPECT_EQ(at({layout.m_rcTileBoard.right, layout.m_rcTileBoard.bottom}), (RightClick{Target::Idiom, 1}));
+  EXPECT_EQ(at(inside(2)), (RightClick{Target::Idiom, 0}));
+  EXPECT_EQ(at(inside(5)), (RightClick{Target::Idiom, 1}));
+  // The edge that cells 0 and 4 share counts for the lower row.
+  EXPECT_EQ(at({layout.m_rcTileCells[0].left + 3, layout.m_rcTileCells[0].bottom}), (RightClick{Target::Idiom, 1}));
+  tiles.Detach();
 }
 
 TEST_F(SessionWithCards, AHintCommandStopsTheSoundAndPlaysOnTheDealtCards) {
