@@ -15,6 +15,7 @@ BRELIO_PACKAGES=(
   xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
+  librsvg2-bin
 )
 
 # Prints those of the given packages that are not installed, on one line.

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "apple_menu/apple_menu.h"
+#include "apple_menu/apple_menu_painter.h"
 #include "game/card_game.h"
 #include "game/card_layout.h"
 #include "game/game_session.h"
@@ -25,7 +27,7 @@
 
 namespace brelio {
 
-class CChildView : public wxWindow, public CardGameView, public GameRequestTarget {
+class CChildView : public wxWindow, public CardGameView, public TileGameView, public GameRequestTarget {
  public:
   // Builds the board's start state over the running game, which it shows and drives; the
   // window itself is made by Create().
@@ -42,6 +44,12 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   void PaintBoard(Canvas& canvas);
   // Repaints the whole board at once (the back buffer, then the window).
   void RedrawBoard() override;
+
+  // TileGameView: the tile game draws into the back buffer too.
+  Size ClientSize() const override;
+  bool HasItsSize() const override;
+  void ShowMessage(const std::wstring& text, int milliseconds) override;
+  Colour Background() const override { return m_crBackground; }
   // Draws a court card chosen at random over the board; it stays until the board is
   // next redrawn.
   void DrawCourtCard();
@@ -60,17 +68,18 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
 
   // The board's back buffer (what the window shows); drawing into it and calling
   // ShowRect makes the change visible.
-  Canvas& BackBuffer();
-  void ShowRect(const Rect& rect);
+  Canvas& BackBuffer() override;
+  void ShowRect(const Rect& rect) override;
 
   const FontSpec& QuestionFont() const { return m_lfQuestion; }
   void SetQuestionFont(const FontSpec& font) { m_lfQuestion = font; }
   Colour BackgroundColour() const { return m_crBackground; }
   const CardLayout& Layout() const { return layout_; }
+  // The on-board menu: whether it is open, its page and pressed button, where it lies.
+  const AppleMenu& Menu() const { return menu_; }
   // Runs `action` once, when the board's first paint is on its way to the screen: work
   // that the first picture does not need waits for it.
   void AfterFirstPaint(std::function<void()> action) { afterFirstPaint_ = std::move(action); }
-  int m_bNeedTilePicture = 1;
 
  private:
   void InitQuestionFont();
@@ -82,6 +91,9 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   // Makes the back buffer at the client size and paints it, unless it has that size
   // already; true when it was painted.
   bool EnsureBackBuffer();
+  // The tile game is set up when the board first has a size to show it in, never while
+  // painting: its set-up may show a message box.
+  void SetUpTileGameLater();
 
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
@@ -95,6 +107,20 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   void OnHint(wxCommandEvent& event);
   void OnUpdateHint(wxUpdateUIEvent& event);
   void OnUpdateRanking(wxUpdateUIEvent& event);
+  void OnRButtonDown(wxMouseEvent& event);
+
+  // --- the on-board menu (child_view_menu.cpp) ---------------------------------------
+  // What the menu's pages read of the game.
+  AppleMenuSource MenuSource() const;
+  // Does what the menu's answer to an event asks: press feedback, a repaint, a command.
+  void ApplyMenuOutcome(const MenuOutcome& outcome);
+  // A command chosen in the menu: the ranking here, every other one through the frame.
+  void ExecuteAppleMenuCommand(int commandId);
+  void ShowRanking();
+
+  // --- the hints (child_view_hints.cpp) -------------------------------------------------
+  // Redraws what a hint changed and arms timer 1 for its next step.
+  void ApplyHintStep(const HintStep& step);
 
   GameSession& session_;
   AppState& app_;
@@ -107,12 +133,11 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   Colour m_crBackground = 0;
   wxMenu m_menuLookup;
   std::unique_ptr<CairoCanvas> buffer_;
+  TileGame& tiles_;
+  bool tileSetUpQueued_ = false;
+  AppleMenu menu_;
+  AppleMenuDrawing menuDrawing_;
   std::function<void()> afterFirstPaint_;
-
-  // The tile game's memory of the idiom pairs it showed, per tile set.
-  std::array<std::array<int, 10>, 4> tileHistory_{};
-  std::array<int, 4> tileHistoryPosition_{};
-  bool tilePictureMade_ = false;
 };
 
 }  // namespace brelio

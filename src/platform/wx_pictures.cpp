@@ -113,4 +113,6 @@ const wxIconBundle& ProgramIcon() {
 }
 
 
+wxBitmap EmbeddedBitmap(std::string_view fileName) { return LoadEmbeddedPng(fileName); }
+
 }  // namespace brelio
