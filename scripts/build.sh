@@ -19,7 +19,7 @@ brelio_build() {
   if [ -z "$generator" ]; then
     cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release
   fi
-  local targets=() target
-  for target in "$@"; do targets+=(--target "$target"); done
-  cmake --build "$folder" -j "$(nproc)" "${targets[@]}"
+  # Ninja itself, not through CMake: CMake's own start would be most of a build with
+  # nothing to do.
+  ninja -C "$folder" -j "$(nproc)" "$@"
 }
