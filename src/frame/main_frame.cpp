@@ -6,7 +6,9 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "dialogs/about_dialog.h"
 #include "model/board_command_routing.h"
+#include "model/dictionary_lookup.h"
 #include "model/command_ids.h"
 #include "ranking/ranking_file.h"
 #include "model/menu_captions.h"
@@ -210,9 +212,13 @@ void CMainFrame::OnTileSet(wxCommandEvent& event) {
 
 void CMainFrame::OnLookupMeaning(wxCommandEvent&) {}
 
-void CMainFrame::OnDictMenu(wxCommandEvent&) { CloseBoardMenu(); }
+void CMainFrame::OnDictMenu(wxCommandEvent& event) { OnDictionaryChoice(event); }
 
-void CMainFrame::OnDictionaryChoice(wxCommandEvent&) { CloseBoardMenu(); }
+void CMainFrame::OnDictionaryChoice(wxCommandEvent& event) {
+  CloseBoardMenu();
+  ApplyDictionaryOption(state_, FromWxId(event.GetId()));
+  RefreshMenuMarks();
+}
 
 void CMainFrame::OnTileStart(wxCommandEvent&) {}
 
@@ -223,8 +229,10 @@ void CMainFrame::OnSolveTiles(wxCommandEvent&) {}
 void CMainFrame::OnUpdateSolveTiles(wxUpdateUIEvent& event) { event.Enable(false); }
 
 void CMainFrame::OnAppAbout(wxCommandEvent&) {
-  app_.MenuPanel = 0;
-  m_wndView->Refresh(false);
+  // The board is shown without its menu behind the box.
+  CloseBoardMenu();
+  CAboutDlg dialog(this, app_, settings_, *shell_);
+  dialog.ShowModal();
 }
 
 void CMainFrame::OnExit(wxCommandEvent&) { Close(); }
