@@ -6,11 +6,15 @@
 #include <wx/settings.h>
 
 #include "game/board_painter.h"
+#include "dialogs/message_dialog.h"
 #include "dialogs/ranking_dialog.h"
 #include "cards/court_card_picker.h"
 #include "model/command_ids.h"
 #include "model/menu_captions.h"
 #include "model/ranking_table.h"
+#include "platform/data_paths.h"
+#include "platform/message_box.h"
+#include "speech_request/speech_request.h"
 
 namespace brelio {
 
@@ -26,20 +30,20 @@ CChildView::CChildView(GameSession& session, const Config& settings)
       frame_(session.Frame()),
       settings_(settings),
       game_(session.Cards()),
-      timers_([this](int id) { OnTimer(id); }) {
+      timers_([this](int id) { OnTimer(id); }),
+      tiles_(session.Tiles()) {
   game_.AttachBoard(*this, timers_);
-  m_bNeedTilePicture = 1;
+  tiles_.AttachBoard(*this, timers_, AppMessageBoxes());
   m_crBackground = ToColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
   InitQuestionFont();
   m_menuLookup.Insert(0, ToWxId(ID_LOOKUP_MEANING), L"意味をネットで探す");
-  for (auto& history : tileHistory_) history.fill(-1);
-  tileHistoryPosition_.fill(0);
-  tilePictureMade_ = false;
 }
 
 CChildView::~CChildView() {
   timers_.Stop(kBoardTimer);
+  timers_.Stop(kRevealTimer);
   game_.Detach();
+  tiles_.Detach();
 }
 
 bool CChildView::Create(wxWindow* parent) {
@@ -94,10 +98,33 @@ void CChildView::PaintBoard(Canvas& canvas) {
   Size client = canvas.GetSize();
   PaintBoardBackground(canvas, client, m_crBackground);
   if (frame_.m_nGroup == kTileGroup) {
-    // The tile board is drawn here once the tile game stands.
+    if (tiles_.NeedsSetUp()) SetUpTileGameLater();
+    else tiles_.Paint(canvas);
   } else {
     DrawCards(canvas);
   }
+}
+
+void CChildView::SetUpTileGameLater() {
+  if (tileSetUpPending_) return;
+  tileSetUpPending_ = true;
+  CallAfter([this] {
+    tileSetUpPending_ = false;
+    if (frame_.m_nGroup != kTileGroup || !tiles_.NeedsSetUp() || !HasItsSize()) return;
+    session_.SetUpTileGame(m_lfQuestion.faceName);
+    RedrawBoard();
+  });
+}
+
+bool CChildView::HasItsSize() const { return IsShownOnScreen() && GetClientSize().GetWidth() != 0; }
+
+Size CChildView::ClientSize() const {
+  const wxSize client = GetClientSize();
+  return {client.GetWidth(), client.GetHeight()};
+}
+
+void CChildView::ShowMessage(const std::wstring& text, int milliseconds) {
+  ShowMessageBox(this, text, milliseconds, session_.Random());
 }
 
 void CChildView::LayoutCards() {
@@ -192,6 +219,7 @@ void CChildView::UpdateCaption() {
 void CChildView::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   EnsureBackBuffer();
+  if (frame_.m_nGroup == kTileGroup && tiles_.NeedsSetUp()) SetUpTileGameLater();
   wxGraphicsContext* gc = dc.GetGraphicsContext();
   auto* cr = gc != nullptr ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
   if (cr == nullptr) return;
@@ -205,6 +233,7 @@ void CChildView::OnSize(wxSizeEvent& event) {
   // Every resize lays the cards out afresh over the whole board, before anything paints
   // or is clicked.
   LayoutCards();
+  if (frame_.m_nGroup == kTileGroup && GetClientSize().GetWidth() != 0) tiles_.LayoutTileBoard();
   buffer_.reset();
   Refresh(false);
   event.Skip();
@@ -228,7 +257,9 @@ void CChildView::OnLButtonUp(wxMouseEvent& event) {
 }
 
 void CChildView::OnTimer(int id) {
-  // Timer 1 serves the hint sequences and the tile game once they stand.
+  // In the tile group both timers belong to the tile game; elsewhere timer 1 serves the
+  // hint sequences once they stand.
+  if (frame_.m_nGroup == kTileGroup) tiles_.OnTimer(id);
 }
 
 void CChildView::OnRanking(wxCommandEvent&) {
@@ -254,7 +285,9 @@ void CChildView::OnUpdateHint(wxUpdateUIEvent& event) { event.Enable(false); }
 void CChildView::OnUpdateRanking(wxUpdateUIEvent& event) { event.Enable(HasRanking(frame_.m_nGroup)); }
 
 int CChildView::OnGameRequest(const GameRequest& request) {
-  // The greeting is read aloud once the speech library stands.
+  if (const auto* speak = std::get_if<SpeakRequest>(&request)) {
+    SpeechRequest(DataFolder(), app_.ProgramFolder).SpeakText(speak->text);
+  }
   return 0;
 }
 

@@ -29,47 +29,15 @@ constexpr CardShape kQueenOfApples[] = {
     Entry(TurnedCopy<kQoaLeaf, -2, 8>), Entry(TurnedCopy<kQoaVein, -2, 8>),
 };
 
-// King of apples: about the centre.
-constexpr auto kKoaBody = AppleMarkBody({-2366, -5124});
-constexpr auto kKoaStem = AppleMarkStem({-2602, -5458});
-constexpr auto kKoaLeaf = AppleMarkLeaf({-1830, -5444});
-constexpr auto kKoaVein = AppleMarkVein({-2469, -5472});
-constexpr CardShape kKingOfApples[] = {
-    Entry(kCardWithBorder60),
-    Entry(kKoaBody), Entry(kKoaStem), Entry(kKoaLeaf), Entry(kKoaVein),
-    Entry(TurnedCopy<kKoaBody, 0, 0>), Entry(TurnedCopy<kKoaStem, 0, 0>),
-    Entry(TurnedCopy<kKoaLeaf, 0, 0>), Entry(TurnedCopy<kKoaVein, 0, 0>),
-};
-
 // Jack of clubs: about (14, 0).
 constexpr auto kJocMark = ClubMark({-2308, -4496});
 constexpr CardShape kJackOfClubs[] = {Entry(kCardWithBorder60), Entry(kJocMark), Entry(TurnedCopy<kJocMark, 28, 0>)};
-
-// King of clubs: about the centre.
-constexpr auto kKocMark = ClubMark({-2281, -4496});
-constexpr CardShape kKingOfClubs[] = {Entry(kCardWithBorder60), Entry(kKocMark), Entry(TurnedCopy<kKocMark, 0, 0>)};
-
-// Queen of spades: about (-1.5, 1).
-constexpr auto kQosMark = SpadeMark({-2161, -4616});
-constexpr CardShape kQueenOfSpades[] = {Entry(kCardWithBorder60), Entry(kQosMark), Entry(TurnedCopy<kQosMark, -3, 2>)};
-
-// King of spades: about the centre.
-constexpr auto kKosMark = SpadeMark({-2285, -4496});
-constexpr CardShape kKingOfSpades[] = {Entry(kCardWithBorder60), Entry(kKosMark), Entry(TurnedCopy<kKosMark, 0, 0>)};
 
 }  // namespace
 
 std::span<const CardShape> QueenOfApplesShapes() { return kQueenOfApples; }
 void DrawQueenOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfApples); }
-std::span<const CardShape> KingOfApplesShapes() { return kKingOfApples; }
-void DrawKingOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfApples); }
 std::span<const CardShape> JackOfClubsShapes() { return kJackOfClubs; }
 void DrawJackOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfClubs); }
-std::span<const CardShape> KingOfClubsShapes() { return kKingOfClubs; }
-void DrawKingOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfClubs); }
-std::span<const CardShape> QueenOfSpadesShapes() { return kQueenOfSpades; }
-void DrawQueenOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfSpades); }
-std::span<const CardShape> KingOfSpadesShapes() { return kKingOfSpades; }
-void DrawKingOfSpades(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kKingOfSpades); }
 
 }  // namespace brelio

@@ -8,7 +8,9 @@
 // of the feature's box, so the offset is where that corner lands on the card.
 //
 // Used by: queen_of_diamonds.cpp and queen_of_clubs.cpp; the Queen of apples draws her
-// features from the same lists.
+// features from the same lists. The Queen of spades wears the mouth and the wide eye, and
+// her nostril and right pupil, which the Jack of clubs shares, are these lists too
+// (spade_queen_face_features.h).
 
 #include "cards/card_authoring.h"
 

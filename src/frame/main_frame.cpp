@@ -40,7 +40,10 @@ CMainFrame::CMainFrame(GameSession& session, Sound& sound, Config& settings)
   m_bFirstActivate = 1;
 }
 
-CMainFrame::~CMainFrame() { session_.Cards().Detach(); }
+CMainFrame::~CMainFrame() {
+  session_.Cards().Detach();
+  session_.Tiles().Detach();
+}
 
 bool CMainFrame::CreateFrame() {
   if (!wxFrame::Create(nullptr, wxID_ANY, wxString(kApplicationTitle), wxDefaultPosition, wxSize(900, 700),
@@ -121,7 +124,7 @@ void CMainFrame::BuildStatusBar() {
 
 void CMainFrame::OnSize(wxSizeEvent& event) {
   RememberNormalRect();
-  // The tile board is laid out again here once the tile game stands.
+  // The board lays its cards and its tile board out again when its own size changes.
   event.Skip();
 }
 
@@ -205,9 +208,19 @@ void CMainFrame::OnQuestionSet(wxCommandEvent& event) {
 }
 
 void CMainFrame::OnTileSet(wxCommandEvent& event) {
-  // The tile board is reset and a new tile game started here once the tile game stands.
-  ApplySetCommand(state_, FromWxId(event.GetId()));
+  std::optional<SetCommand> command = ApplySetCommand(state_, FromWxId(event.GetId()));
+  if (!command) return;
+  session_.Tiles().ResetTileBoard();
+  NewTileGame(command->set);
   RefreshMenuMarks();
+}
+
+void CMainFrame::NewTileGame(int set) {
+  state_.m_nGroup = kTileGroup;
+  session_.NewTileGame(set, m_wndView->QuestionFont().faceName);
+  m_wndView->UpdateCaption();
+  app_.MenuPanel = 0;
+  m_wndView->RedrawBoard();
 }
 
 void CMainFrame::OnLookupMeaning(wxCommandEvent&) {}
@@ -220,13 +233,19 @@ void CMainFrame::OnDictionaryChoice(wxCommandEvent& event) {
   RefreshMenuMarks();
 }
 
-void CMainFrame::OnTileStart(wxCommandEvent&) {}
+void CMainFrame::OnTileStart(wxCommandEvent&) {
+  if (state_.m_nGroup == kTileGroup) session_.Tiles().OnTileStart();
+}
 
-void CMainFrame::OnUpdateTileStart(wxUpdateUIEvent& event) { event.Enable(false); }
+void CMainFrame::OnUpdateTileStart(wxUpdateUIEvent& event) {
+  event.Enable(state_.m_nGroup == kTileGroup && session_.Tiles().CanStart());
+}
 
-void CMainFrame::OnSolveTiles(wxCommandEvent&) {}
+void CMainFrame::OnSolveTiles(wxCommandEvent&) { session_.Tiles().OnSolveTiles(); }
 
-void CMainFrame::OnUpdateSolveTiles(wxUpdateUIEvent& event) { event.Enable(false); }
+void CMainFrame::OnUpdateSolveTiles(wxUpdateUIEvent& event) {
+  event.Enable(state_.m_nGroup == kTileGroup && session_.Tiles().CanSolve());
+}
 
 void CMainFrame::OnAppAbout(wxCommandEvent&) {
   // The board is shown without its menu behind the box.

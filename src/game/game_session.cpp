@@ -12,7 +12,8 @@ std::wstring QuestionFolderOf(const std::wstring& programFolder) {
 }
 
 GameSession::GameSession(std::wstring programFolder, const Clock& clock, Sound& sound)
-    : questions_(QuestionFolderOf(programFolder)), cards_({questions_, frame_, app_, sound, random_, ranking_}) {
+    : questions_(QuestionFolderOf(programFolder)), cards_({questions_, frame_, app_, sound, random_, ranking_}),
+      tiles_(app_, frame_, sound, random_) {
   app_.ProgramFolder = std::move(programFolder);
   // The file's records are read over an all-empty table.
   FillInitialRanking(ranking_);
@@ -22,8 +23,30 @@ GameSession::GameSession(std::wstring programFolder, const Clock& clock, Sound& 
 }
 
 void GameSession::ReleaseAt(int x, int y) {
-  if (frame_.m_nGroup == kTileGroup) return;
+  if (frame_.m_nGroup == kTileGroup) {
+    tiles_.ClickTile({x, y}, false);
+    return;
+  }
   cards_.OnCardClick(x, y);
+}
+
+std::function<TileIdiom(int)> GameSession::LoadedIdioms() const {
+  return [this](int question) { return TileIdiomOf(questions_.Questions()[static_cast<std::size_t>(question)]); };
+}
+
+void GameSession::NewTileGame(int set, const std::wstring& faceName) {
+  questions_.LoadLevelQuestions(set);
+  cards_.ClearBoard();
+  tiles_.NewGame(set, LoadedIdioms(), faceName);
+}
+
+void GameSession::SetUpTileGame(const std::wstring& faceName) {
+  tiles_.SetUp(frame_.m_nSelectedSet[kTileGroup], LoadedIdioms(), faceName);
+}
+
+TileIdiom TileIdiomOf(const QuestionRecord& record) {
+  auto at = [](const std::wstring& half, std::size_t i) { return i < half.size() ? half[i] : L'\0'; };
+  return {at(record.firstHalf, 0), at(record.firstHalf, 1), at(record.secondHalf, 0), at(record.secondHalf, 1)};
 }
 
 }  // namespace brelio

@@ -1,10 +1,12 @@
 #pragma once
 
 // A running game's state, owned in one place: the state the windows share, the game
-// selection, the generator, the ranking table, the question set and the card game. The
+// selection, the generator, the ranking table, the question set, the card game and the
+// tile game. The
 // application object makes one at start-up and hands it by reference to the frame, the
 // board and the dialogs, which keep no state of the game of their own.
 
+#include <functional>
 #include <string>
 
 #include "game/card_game.h"
@@ -15,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/crt_random.h"
 #include "platform/sound.h"
+#include "tiles/tile_game.h"
 
 namespace brelio {
 
@@ -37,18 +40,33 @@ class GameSession {
   RankingTable& Ranking() { return ranking_; }
   QuestionSet& Questions() { return questions_; }
   CardGame& Cards() { return cards_; }
+  TileGame& Tiles() { return tiles_; }
+
+  // A new game of tile set `set`, which the frame has made current: the set's question
+  // file, the card game cleared away, and the tile game set up with its picture in the
+  // face `faceName` (or, while the board has no width yet, left for the board to set up).
+  void NewTileGame(int set, const std::wstring& faceName);
+  // The tile game's set-up for the frame's tile set, once the board has a width.
+  void SetUpTileGame(const std::wstring& faceName);
 
   // A release of the left button on the board while its menu is closed, at client point
-  // x, y: a card click, except in the tile group, whose board takes its own clicks.
+  // x, y: a card click, or in the tile group a click on the tile board.
   void ReleaseAt(int x, int y);
 
  private:
+  // The idioms of the loaded question set, by question index, for the tile picture.
+  std::function<TileIdiom(int)> LoadedIdioms() const;
+
   AppState app_;
   FrameState frame_;
   CrtRandom random_;
   RankingTable ranking_;
   QuestionSet questions_;
   CardGame cards_;
+  TileGame tiles_;
 };
+
+// The four characters an idiom gives the tile picture.
+TileIdiom TileIdiomOf(const QuestionRecord& record);
 
 }  // namespace brelio

@@ -45,6 +45,10 @@ wxBitmap DecodePng(std::string_view png) {
   return wxBitmap(image);
 }
 
+wxBitmap LoadEmbeddedPng(std::string_view name) {
+  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+  return DecodePng(EmbeddedPng(name));
+}
 
 struct LoadedPictures {
   LoadedPictures() {
@@ -52,9 +56,9 @@ struct LoadedPictures {
                             Picture::CheckGreenApple, Picture::KanaMark, Picture::KanjiMark}) {
       pictures[picture] = DecodePng(PicturePng(picture));
     }
-    for (int i = 0; i < kToolBarImageCount; ++i) toolBar[i] = EmbeddedBitmap(kToolBarFiles[i]);
+    for (int i = 0; i < kToolBarImageCount; ++i) toolBar[i] = LoadEmbeddedPng(kToolBarFiles[i]);
     for (std::string_view file : kIconFiles) {
-      wxBitmap bitmap = EmbeddedBitmap(file);
+      wxBitmap bitmap = LoadEmbeddedPng(file);
       if (!bitmap.IsOk()) continue;
       wxIcon icon;
       icon.CopyFromBitmap(bitmap);
@@ -104,6 +108,6 @@ const wxBitmap& ToolBarImage(int index) {
 
 const wxIconBundle& ProgramIcon() { return Loaded().iconBundle; }
 
-wxBitmap EmbeddedBitmap(std::string_view fileName) { return DecodePng(EmbeddedPng(fileName)); }
+wxBitmap EmbeddedBitmap(std::string_view fileName) { return LoadEmbeddedPng(fileName); }
 
 }  // namespace brelio

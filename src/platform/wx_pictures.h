@@ -20,8 +20,8 @@ const wxBitmap& PictureBitmap(Picture picture);
 constexpr int kToolBarImageCount = 6;
 const wxBitmap& ToolBarImage(int index);
 
-// An embedded PNG file by its name ("about_bear.png") at its own size; an empty bitmap
-// when it is missing or cannot be decoded.
+// An embedded PNG file by its name ("bear_red_heart.png"), decoded afresh; an empty
+// bitmap when it is missing or cannot be decoded.
 wxBitmap EmbeddedBitmap(std::string_view fileName);
 
 // The program's icon in the sizes the desktop asks for.
