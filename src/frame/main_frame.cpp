@@ -9,6 +9,7 @@
 #include "dialogs/about_dialog.h"
 #include "model/board_command_routing.h"
 #include "model/dictionary_lookup.h"
+#include "model/web_settings.h"
 #include "model/command_ids.h"
 #include "ranking/ranking_file.h"
 #include "model/menu_captions.h"
@@ -223,7 +224,16 @@ void CMainFrame::NewTileGame(int set) {
   m_wndView->RedrawBoard();
 }
 
-void CMainFrame::OnLookupMeaning(wxCommandEvent&) {}
+void CMainFrame::OnLookupMeaning(wxCommandEvent&) {
+  // The entry is the idiom the pop-up just named; before any pop-up there is none.
+  const QuestionRecord* idiom = session_.IdiomForLookup(state_.m_nDictEntry);
+  if (state_.m_nDictEntry < 0 || idiom == nullptr) return;
+  const auto address =
+      LookupAddress(DictionaryBaseAddress(settings_), state_.m_nDictionary, idiom->firstHalf, idiom->secondHalf);
+  // A damaged base address or an idiom too long for an address opens nothing; a browser
+  // that fails is not reported.
+  if (address) shell_->Open(*address);
+}
 
 void CMainFrame::OnDictMenu(wxCommandEvent& event) { OnDictionaryChoice(event); }
 

@@ -37,11 +37,29 @@ std::function<TileIdiom(int)> GameSession::LoadedIdioms() const {
 void GameSession::NewTileGame(int set, const std::wstring& faceName) {
   questions_.LoadLevelQuestions(set);
   cards_.ClearBoard();
-  tiles_.NewGame(set, LoadedIdioms(), faceName);
+  tileIdioms_ = {};
+  if (const auto pick = tiles_.NewGame(set, LoadedIdioms(), faceName)) KeepTileIdioms(*pick);
 }
 
 void GameSession::SetUpTileGame(const std::wstring& faceName) {
-  tiles_.SetUp(frame_.m_nSelectedSet[kTileGroup], LoadedIdioms(), faceName);
+  KeepTileIdioms(tiles_.SetUp(frame_.m_nSelectedSet[kTileGroup], LoadedIdioms(), faceName));
+}
+
+void GameSession::KeepTileIdioms(const TilePick& pick) {
+  const auto& questions = questions_.Questions();
+  std::size_t row = 0;
+  for (int question : {pick.first, pick.second}) {
+    tileIdioms_[row++] = question >= 0 && static_cast<std::size_t>(question) < questions.size()
+                             ? questions[static_cast<std::size_t>(question)]
+                             : QuestionRecord{};
+  }
+}
+
+const QuestionRecord* GameSession::IdiomForLookup(int entry) const {
+  if (frame_.m_nGroup == kTileGroup) {
+    return entry == 0 || entry == 1 ? &tileIdioms_[static_cast<std::size_t>(entry)] : nullptr;
+  }
+  return entry >= 0 && entry < kCardPlaces ? &cards_.Card(entry) : nullptr;
 }
 
 TileIdiom TileIdiomOf(const QuestionRecord& record) {

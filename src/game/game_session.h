@@ -6,6 +6,7 @@
 // application object makes one at start-up and hands it by reference to the frame, the
 // board and the dialogs, which keep no state of the game of their own.
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -49,6 +50,11 @@ class GameSession {
   // The tile game's set-up for the frame's tile set, once the board has a width.
   void SetUpTileGame(const std::wstring& faceName);
 
+  // The idiom a dictionary look-up of `entry` names: in the tile group entry 0 is the
+  // picture's upper idiom and entry 1 its lower one, otherwise the entry is a dealt card's
+  // place. Null for an entry that names none.
+  const QuestionRecord* IdiomForLookup(int entry) const;
+
   // A release of the left button on the board while its menu is closed, at client point
   // x, y: a card click, or in the tile group a click on the tile board.
   void ReleaseAt(int x, int y);
@@ -56,6 +62,7 @@ class GameSession {
  private:
   // The idioms of the loaded question set, by question index, for the tile picture.
   std::function<TileIdiom(int)> LoadedIdioms() const;
+  void KeepTileIdioms(const TilePick& pick);
 
   AppState app_;
   FrameState frame_;
@@ -64,6 +71,8 @@ class GameSession {
   QuestionSet questions_;
   CardGame cards_;
   TileGame tiles_;
+  // The records of the tile picture's two idioms, upper row first.
+  std::array<QuestionRecord, 2> tileIdioms_{};
 };
 
 // The four characters an idiom gives the tile picture.
