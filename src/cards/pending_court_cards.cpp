@@ -17,26 +17,12 @@ using namespace suit_marks;
 
 constexpr auto kCardWithBorder60 = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
 
-// Queen of apples: about (-1, 4).
-constexpr auto kQoaBody = AppleMarkBody({-2364, -5116});
-constexpr auto kQoaStem = AppleMarkStem({-2602, -5450});
-constexpr auto kQoaLeaf = AppleMarkLeaf({-1828, -5436});
-constexpr auto kQoaVein = AppleMarkVein({-2469, -5464});
-constexpr CardShape kQueenOfApples[] = {
-    Entry(kCardWithBorder60),
-    Entry(kQoaBody), Entry(kQoaStem), Entry(kQoaLeaf), Entry(kQoaVein),
-    Entry(TurnedCopy<kQoaBody, -2, 8>), Entry(TurnedCopy<kQoaStem, -2, 8>),
-    Entry(TurnedCopy<kQoaLeaf, -2, 8>), Entry(TurnedCopy<kQoaVein, -2, 8>),
-};
-
 // Jack of clubs: about (14, 0).
 constexpr auto kJocMark = ClubMark({-2308, -4496});
 constexpr CardShape kJackOfClubs[] = {Entry(kCardWithBorder60), Entry(kJocMark), Entry(TurnedCopy<kJocMark, 28, 0>)};
 
 }  // namespace
 
-std::span<const CardShape> QueenOfApplesShapes() { return kQueenOfApples; }
-void DrawQueenOfApples(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kQueenOfApples); }
 std::span<const CardShape> JackOfClubsShapes() { return kJackOfClubs; }
 void DrawJackOfClubs(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kJackOfClubs); }
 

@@ -225,14 +225,8 @@ void CMainFrame::NewTileGame(int set) {
 }
 
 void CMainFrame::OnLookupMeaning(wxCommandEvent&) {
-  // The entry is the idiom the pop-up just named; before any pop-up there is none.
-  const QuestionRecord* idiom = session_.IdiomForLookup(state_.m_nDictEntry);
-  if (state_.m_nDictEntry < 0 || idiom == nullptr) return;
-  const auto address =
-      LookupAddress(DictionaryBaseAddress(settings_), state_.m_nDictionary, idiom->firstHalf, idiom->secondHalf);
-  // A damaged base address or an idiom too long for an address opens nothing; a browser
-  // that fails is not reported.
-  if (address) shell_->Open(*address);
+  // A browser that fails is not reported.
+  if (const auto address = session_.LookupAddressOfEntry(DictionaryBaseAddress(settings_))) shell_->Open(*address);
 }
 
 void CMainFrame::OnDictMenu(wxCommandEvent& event) { OnDictionaryChoice(event); }

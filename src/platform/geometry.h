@@ -36,11 +36,9 @@ struct Rect {
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
   bool IsEmpty() const { return right <= left || bottom <= top; }
-  // Whether `p` lies on the rectangle's area.
-  bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-  // The same with the right and bottom edges counted in: the hit test of a card or a cell.
-  bool ContainsWithEdges(Point p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
   Rect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+  // The game's hit tests count all four edges as inside, the right and bottom ones too.
+  bool HoldsWithEdges(Point p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

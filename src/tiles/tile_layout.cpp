@@ -4,6 +4,14 @@
 
 namespace brelio {
 
+namespace {
+
+bool Inside(const Rect& rect, Point p) {
+  return p.x >= rect.left && p.x < rect.right && p.y >= rect.top && p.y < rect.bottom;
+}
+
+}  // namespace
+
 TileLayout LayoutTileBoard(Size client, Size picture, int state) {
   const int W = client.width, H = client.height;
   const int pw = picture.width, ph = picture.height;
@@ -35,13 +43,13 @@ TileLayout LayoutTileBoard(Size client, Size picture, int state) {
 int TileClickTarget(const TileLayout& layout, Point point, int state) {
   if (state == kTileWaiting) {
     for (int i = 0; i < kTileCells; ++i) {
-      if (layout.m_rcTileCells[static_cast<std::size_t>(i)].ContainsWithEdges(point)) return i;
+      if (layout.m_rcTileCells[static_cast<std::size_t>(i)].HoldsWithEdges(point)) return i;
     }
     return kNoTileTarget;
   }
-  if (layout.m_rcOutside.ContainsWithEdges(point)) return kParkingSlot;
+  if (layout.m_rcOutside.HoldsWithEdges(point)) return kParkingSlot;
   for (int i = 0; i < kTileCells; ++i) {
-    if (layout.m_rcTileCells[static_cast<std::size_t>(i)].Contains(point)) return i;
+    if (Inside(layout.m_rcTileCells[static_cast<std::size_t>(i)], point)) return i;
   }
   return kNoTileTarget;
 }
