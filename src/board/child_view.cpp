@@ -10,6 +10,7 @@
 #include "dialogs/ranking_dialog.h"
 #include "cards/court_card_picker.h"
 #include "model/command_ids.h"
+#include "model/dictionary_lookup.h"
 #include "model/menu_captions.h"
 #include "model/ranking_table.h"
 #include "platform/data_paths.h"
@@ -37,7 +38,7 @@ CChildView::CChildView(GameSession& session, const Config& settings)
   tiles_.AttachBoard(*this, timers_, AppMessageBoxes());
   m_crBackground = ToColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
   InitQuestionFont();
-  m_menuLookup.Insert(0, ToWxId(ID_LOOKUP_MEANING), L"意味をネットで探す");
+  m_menuLookup.Insert(0, ToWxId(ID_LOOKUP_MEANING), kLookupItemText);
 }
 
 CChildView::~CChildView() {
@@ -278,10 +279,21 @@ void CChildView::OnRButtonDown(wxMouseEvent& event) {
   const RightClick click = session_.RightClickAt(event.GetX(), event.GetY());
   switch (click.target) {
     case RightClick::Target::Menu: ApplyMenuOutcome(menu_.ToggleTopPage()); break;
-    case RightClick::Target::Idiom: break;  // the dictionary's pop-up for the idiom at click.entry
+    case RightClick::Target::Idiom:
+      if (const auto label = session_.OfferLookup(click.entry)) ShowLookupMenu(*label, event.GetPosition());
+      break;
     case RightClick::Target::Nothing: break;
   }
   event.Skip();
+}
+
+void CChildView::ShowLookupMenu(const std::wstring& label, wxPoint point) {
+  // The label is shown as it is: an '&' in an idiom is no mnemonic.
+  wxString text(label);
+  text.Replace("&", "&&");
+  m_menuLookup.FindItemByPosition(0)->SetItemLabel(text);
+  // The frame owns the pop-up, so the chosen look-up reaches the frame's command.
+  if (wxWindow* frame = GetParent()) frame->PopupMenu(&m_menuLookup, frame->ScreenToClient(ClientToScreen(point)));
 }
 
 void CChildView::OnUpdateRanking(wxUpdateUIEvent& event) { event.Enable(HasRanking(frame_.m_nGroup)); }
