@@ -1,6 +1,7 @@
 #include "board/child_view.h"
 
 #include <cairo.h>
+#include <gtk/gtk.h>
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 #include <wx/settings.h>
@@ -287,11 +288,26 @@ void CChildView::OnRButtonDown(wxMouseEvent& event) {
   event.Skip();
 }
 
+int CChildView::LookupMenuHeight() {
+  int item = 0;
+  gtk_widget_get_preferred_height(m_menuLookup.FindItemByPosition(0)->GetMenuItem(), nullptr, &item);
+  GtkStyleContext* style = gtk_widget_get_style_context(m_menuLookup.m_menu);
+  const GtkStateFlags state = gtk_style_context_get_state(style);
+  GtkBorder padding{}, border{};
+  gtk_style_context_get_padding(style, state, &padding);
+  gtk_style_context_get_border(style, state, &border);
+  return item + padding.top + padding.bottom + border.top + border.bottom;
+}
+
 void CChildView::ShowLookupMenu(const std::wstring& label, wxPoint point) {
   // The label is shown as it is: an '&' in an idiom is no mnemonic.
   wxString text(label);
   text.Replace("&", "&&");
   m_menuLookup.FindItemByPosition(0)->SetItemLabel(text);
+  // The pop-up stands above the pointer, its bottom-left corner at the click. wx places a
+  // menu's top-left corner, and a menu not yet shown asks for no height: it is moved up by
+  // its item's height and the menu's own padding and border.
+  point.y -= LookupMenuHeight();
   // The frame owns the pop-up, so the chosen look-up reaches the frame's command.
   if (wxWindow* frame = GetParent()) frame->PopupMenu(&m_menuLookup, frame->ScreenToClient(ClientToScreen(point)));
 }

@@ -233,8 +233,11 @@ TEST_F(BoardMenuGui, InTheTileGameARightClickBesideTheTileBoardOpensTheMenu) {
   const TileLayout& layout = Frame().Session().Tiles().Layout();
   ASSERT_FALSE(layout.m_rcTileBoard.IsEmpty());
 
+  // On a tile a right click is the dictionary's (with its entry off here, so that no pop-up
+  // waits for a choice): the menu stays closed.
+  Frame().State().m_bDictMenu = 0;
   const Rect& cell = layout.m_rcTileCells[1];
-  Mouse(wxEVT_RIGHT_DOWN, {cell.left + 5, cell.top + 5});  // on a tile: the dictionary's
+  Mouse(wxEVT_RIGHT_DOWN, {cell.left + 5, cell.top + 5});
   EXPECT_FALSE(Menu().IsOpen());
   Mouse(wxEVT_RIGHT_DOWN, {layout.m_rcTileBoard.left - 3, layout.m_rcTileBoard.top + 5});
   ASSERT_TRUE(Menu().IsOpen());

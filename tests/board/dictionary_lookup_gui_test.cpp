@@ -66,6 +66,7 @@ class DictionaryLookupGui : public testing::GameWithWatchedSound {
       const std::optional<OpenPopup> popup = FindOpenPopup();
       if (!popup) return false;
       label = wxString::FromUTF8(gtk_menu_item_get_label(popup->item));
+      popupRect = popup->screenRect;
       if (!snapshot.empty()) {
         testing::LetTheDisplayCatchUp(300);
         testing::SnapshotAreaIfAsked(Frame().GetScreenRect(), snapshot);
@@ -89,6 +90,7 @@ class DictionaryLookupGui : public testing::GameWithWatchedSound {
 
   testing::FakeShell shell;
   wxUIActionSimulator mouse;
+  wxRect popupRect;  // where the last pop-up stood on the screen
 };
 
 TEST_F(DictionaryLookupGui, AFaceUpCardOffersItsIdiomAndItsChoiceOpensTheDictionarysPage) {
@@ -99,6 +101,10 @@ TEST_F(DictionaryLookupGui, AFaceUpCardOffersItsIdiomAndItsChoiceOpensTheDiction
   const auto label = RightClickAndChoose(CentreOf(8), "lookup_popup");
   ASSERT_TRUE(label.has_value()) << "no pop-up";
   EXPECT_EQ(*label, L"「" + idiom + L"」の意味をネットで探す");
+  // The pop-up stands above the pointer: its bottom-left corner at the click.
+  const wxPoint click = Board().ClientToScreen(wxPoint(CentreOf(8).x, CentreOf(8).y));
+  EXPECT_NEAR(popupRect.GetLeft(), click.x, 2);
+  EXPECT_NEAR(popupRect.GetBottom() + 1, click.y, 2);
   EXPECT_EQ(Frame().State().m_nDictEntry, 8);
   ASSERT_EQ(shell.opened.size(), 1u);
   EXPECT_EQ(shell.opened[0].rfind(L"https://sakura-paris.org/dict/%E5%A4%A7%E8%BE%9E%E6%9E%97/prefix/%", 0), 0u)
