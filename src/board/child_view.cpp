@@ -114,10 +114,10 @@ void CChildView::PaintBoard(Canvas& canvas) {
 }
 
 void CChildView::SetUpTileGameLater() {
-  if (tileSetUpPending_) return;
-  tileSetUpPending_ = true;
+  if (tileSetUpQueued_) return;
+  tileSetUpQueued_ = true;
   CallAfter([this] {
-    tileSetUpPending_ = false;
+    tileSetUpQueued_ = false;
     if (frame_.m_nGroup != kTileGroup || !tiles_.NeedsSetUp() || !HasItsSize()) return;
     session_.SetUpTileGame(m_lfQuestion.faceName);
     RedrawBoard();

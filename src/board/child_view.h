@@ -131,7 +131,7 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   wxMenu m_menuLookup;
   std::unique_ptr<CairoCanvas> buffer_;
   TileGame& tiles_;
-  bool tileSetUpPending_ = false;
+  bool tileSetUpQueued_ = false;
   AppleMenu menu_;
   AppleMenuDrawing menuDrawing_;
 };
