@@ -5,21 +5,16 @@
 brelio_build() {
   local folder="$1"
   shift
-  local generator=""
-  if [ -f "$folder/CMakeCache.txt" ]; then
-    generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$folder/CMakeCache.txt")
-  fi
-  if [ -n "$generator" ] && [ "$generator" != "Ninja" ]; then
+  if [ -f "$folder/CMakeCache.txt" ] && [ ! -f "$folder/build.ninja" ]; then
     # CMake keeps a folder's generator for good: a folder configured with another one is
     # configured afresh, and built anew once.
-    echo "The build folder $folder was made with $generator: configuring it again for Ninja." >&2
+    echo "The build folder $folder was made with another build tool: configuring it again for Ninja." >&2
     rm -rf "$folder/CMakeCache.txt" "$folder/CMakeFiles"
-    generator=""
   fi
-  if [ -z "$generator" ]; then
+  if [ ! -f "$folder/build.ninja" ]; then
     cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release
   fi
   # Ninja itself, not through CMake: CMake's own start would be most of a build with
-  # nothing to do.
-  ninja -C "$folder" -j "$(nproc)" "$@"
+  # nothing to do. Ninja sets the number of jobs from the processors.
+  ninja -C "$folder" "$@"
 }

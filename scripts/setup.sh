@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when any is missing.
-# Sourced by run.sh and test.sh; fast when everything is already there (one package query).
+# Sourced by run.sh and test.sh; fast when everything is already there (one package query,
+# and none at all while nothing was installed or removed since the last complete check).
 set -euo pipefail
 
 BRELIO_PACKAGES=(
@@ -52,4 +53,18 @@ brelio_install_list() {
   $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
-brelio_install_packages() { brelio_install_list "${BRELIO_PACKAGES[@]}"; }
+# dpkg rewrites its status file whenever a package is installed or removed: a note written
+# after a complete check stays good while it is newer than that file and names the same
+# packages, and the check then starts no process at all.
+BRELIO_PACKAGES_CHECKED=build/.packages-checked
+BRELIO_DPKG_STATUS=/var/lib/dpkg/status
+
+brelio_install_packages() {
+  local note="$BRELIO_PACKAGES_CHECKED" listed=""
+  if [ "$note" -nt "$BRELIO_DPKG_STATUS" ] && read -r listed <"$note" && [ "$listed" = "${BRELIO_PACKAGES[*]}" ]; then
+    return 0
+  fi
+  brelio_install_list "${BRELIO_PACKAGES[@]}"
+  mkdir -p "${note%/*}"
+  echo "${BRELIO_PACKAGES[*]}" >"$note"
+}
