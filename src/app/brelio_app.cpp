@@ -55,6 +55,7 @@ bool CBrelioApp::InitInstance() {
       if (soundDevice_ != nullptr) soundDevice_->OpenDevice();
     });
   });
+  PaintFirstFrameDirectly(*frame_);
   frame_->ActivateFrame();
   frame_->Update();
   return true;

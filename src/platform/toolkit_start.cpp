@@ -12,6 +12,16 @@ namespace brelio {
 namespace {
 constexpr const char* kGlSetting = "GDK_GL";
 bool g_glSettingIsOurs = false;
+
+// The window's first paint is under way: GTK read the setting before it began, and every
+// paint from now on goes through the off-screen copy.
+gboolean PaintThroughCopyFromNowOn(GtkWidget* widget, cairo_t*, gpointer) {
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  gtk_widget_set_double_buffered(widget, TRUE);
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(PaintThroughCopyFromNowOn), nullptr);
+  return FALSE;
+}
 }  // namespace
 
 void SkipOpenGlProbe() {
@@ -24,6 +34,16 @@ void RestoreEnvironmentAfterToolkitStart() {
   // GTK reads the setting once, while it starts.
   if (g_glSettingIsOurs) unsetenv(kGlSetting);
   g_glSettingIsOurs = false;
+}
+
+void PaintFirstFrameDirectly(wxWindow& topLevel) {
+  auto* widget = static_cast<GtkWidget*>(topLevel.GetHandle());
+  if (widget == nullptr) return;
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  if (!gtk_widget_get_double_buffered(widget)) return;
+  gtk_widget_set_double_buffered(widget, FALSE);
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  g_signal_connect_after(widget, "draw", G_CALLBACK(PaintThroughCopyFromNowOn), nullptr);
 }
 
 void RunAfterNextFrame(wxWindow& window, std::function<void()> action) {

@@ -17,6 +17,13 @@ void SkipOpenGlProbe();
 // browser) see the environment as it was, and do probe OpenGL if they want it.
 void RestoreEnvironmentAfterToolkitStart();
 
+// GTK paints a window into an off-screen copy of its whole size and then copies that onto
+// the screen, so that a repaint never shows half a picture. A window's first paint has no
+// earlier picture to keep up: painting it straight onto the screen spares the display
+// server a copy as large as the window, most of the first paint's cost on a large screen.
+// Call before `topLevel` is shown; every later paint goes through the copy again.
+void PaintFirstFrameDirectly(wxWindow& topLevel);
+
 // Runs `action` once, after the window system has been handed the next frame that
 // `window` paints (the picture is then on its way to the screen).
 void RunAfterNextFrame(wxWindow& window, std::function<void()> action);
