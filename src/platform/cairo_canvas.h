@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/cairo_figures.h"
 #include "platform/canvas.h"
 #include "platform/canvas_objects.h"
 
@@ -34,6 +35,12 @@ class CairoCanvas : public Canvas {
   void DeletePen(PenHandle pen) override;
   void DeleteBrush(BrushHandle brush) override;
   void DeleteFont(FontHandle font) override;
+
+  // A batch's figures are painted when it ends, in bands on several threads, with the
+  // faster of cairo's antialiasing modes (its coarser coverage steps do not show on a
+  // picture of that size).
+  void BeginFigureBatch() override;
+  void EndFigureBatch() override;
 
   void BeginPath() override;
   void EndPath() override;
@@ -76,8 +83,11 @@ class CairoCanvas : public Canvas {
   // Outside a path a figure is drawn at once with the selected pen and brush.
   void FinishImmediate(FigureMode mode);
   void AppendPolyline(const Point* points, int count);
-  void StrokeCurrent();
-  void FillCurrent();
+  // Paints the current path with the selected pen (and brush), or holds it back in a
+  // batch; the current path is cleared either way.
+  void PaintPath(FigureMode mode);
+  // Paints the figures a batch holds back, before anything else is drawn or read.
+  void PaintHeldFigures();
   void CopyFrom(const Rect& dest, Canvas& source, const Rect& sourceRect, double opacity, bool smooth);
 
   Size size_;
@@ -91,6 +101,8 @@ class CairoCanvas : public Canvas {
   BackgroundMode backgroundMode_ = BackgroundMode::Opaque;
   bool inPath_ = false;
   bool pathEnded_ = false;
+  int batchDepth_ = 0;
+  FigureQueue heldFigures_;
 };
 
 }  // namespace brelio

@@ -60,6 +60,40 @@ TEST(CairoCanvas, BlitCopiesPixelsAndFillRectIsExact) {
   EXPECT_EQ(target.PixelAt(9, 9), 0xFFFFFFu);
 }
 
+// Forty filled rectangles over the whole height, each 6 pixels right of the one before
+// and in a colour of its own, then a strip across them all and a last rectangle over
+// the strip: every pixel shows which of them came last.
+void DrawOverlappingFigures(CairoCanvas& canvas) {
+  for (int i = 0; i < 40; ++i) {
+    const Colour colour = Rgb(i * 6, 255 - i * 6, (i % 2) * 255);
+    SelectedPen pen(canvas, canvas.CreatePen(1, colour));
+    SelectedBrush brush(canvas, canvas.CreateBrush(colour));
+    canvas.Rectangle({i * 6, 0, i * 6 + 60, 400});
+  }
+  canvas.FillRect({0, 190, 300, 230}, kBlue);
+  SelectedPen pen(canvas, canvas.CreatePen(1, kRed));
+  SelectedBrush brush(canvas, canvas.CreateBrush(kRed));
+  canvas.Rectangle({100, 100, 140, 300});
+}
+
+TEST(CairoCanvas, FigureBatchPaintsLikeFigureByFigureAcrossItsBands) {
+  CairoCanvas direct({300, 400}, kGrey);
+  DrawOverlappingFigures(direct);
+  CairoCanvas batched({300, 400}, kGrey);
+  {
+    FigureBatch batch(batched);
+    DrawOverlappingFigures(batched);
+    EXPECT_EQ(batched.PixelAt(120, 5), direct.PixelAt(120, 5));  // a read shows what the batch holds
+  }
+  int differing = 0;
+  for (int y = 0; y < 400; ++y) {
+    for (int x = 0; x < 300; ++x) differing += batched.PixelAt(x, y) != direct.PixelAt(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(batched.PixelAt(120, 210), kRed);  // the last figure over the strip
+  EXPECT_EQ(batched.PixelAt(60, 210), kBlue);  // the strip over the figures before it
+}
+
 TEST(CairoCanvas, SelectedObjectsComeBackAndCannotBeDeleted) {
   CairoCanvas canvas({10, 10});
   auto pen = canvas.CreatePen(2, kRed);
