@@ -26,6 +26,13 @@ constexpr std::size_t kMinFiguresForThreads = 16;
 constexpr double kMiterReach = 5.0;
 constexpr double kEdgeMargin = 2.0;
 
+// A pen at least this wide covers, in full, every pixel that the edge of the fill under
+// it crosses: such a pixel lies within 1.5 pixels of the flattened edge, which lies within
+// half a pixel of the true outline, and the pen reaches 2.5 pixels each side of it less
+// half a pixel of its own flattening. The fill's antialiasing would be painted over, so
+// the fill is painted without it, which is quicker.
+constexpr int kPenHidingFillEdge = 5;
+
 void SetSource(cairo_t* cr, Colour colour) {
   cairo_set_source_rgb(cr, RedOf(colour) / 255.0, GreenOf(colour) / 255.0, BlueOf(colour) / 255.0);
 }
@@ -40,11 +47,14 @@ void SetUpFigureDrawing(cairo_t* cr) {
 }
 
 void PaintFigure(cairo_t* cr, const FigureStyle& style) {
+  const int width = std::max(style.penWidth, 1);
   if (style.filled) {
     SetSource(cr, style.brush);
+    const cairo_antialias_t antialias = cairo_get_antialias(cr);
+    if (width >= kPenHidingFillEdge) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_fill_preserve(cr);
+    cairo_set_antialias(cr, antialias);
   }
-  const int width = std::max(style.penWidth, 1);
   cairo_set_line_width(cr, width);
   // Wide pens are round at their ends and joins; a one-pixel pen stays crisp.
   cairo_set_line_cap(cr, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
