@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <limits>
 #include <exception>
+#include <limits>
 #include <thread>
 
 namespace brelio {
@@ -113,6 +113,10 @@ void FigureQueue::PaintOnto(cairo_surface_t* surface, int antialias) {
   if (figures_.empty()) return;
   cairo_surface_flush(surface);
   unsigned char* pixels = cairo_image_surface_get_data(surface);
+  if (pixels == nullptr) {  // a surface that failed to be made has nothing to paint on
+    Clear();
+    return;
+  }
   const int format = cairo_image_surface_get_format(surface);
   const Size size = {cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
   const int stride = cairo_image_surface_get_stride(surface);
@@ -120,7 +124,8 @@ void FigureQueue::PaintOnto(cairo_surface_t* surface, int antialias) {
   const unsigned threads = figures_.size() < kMinFiguresForThreads
                                ? 1
                                : std::clamp(std::thread::hardware_concurrency(), 1u, kMaxPaintingThreads);
-  const int bands = std::clamp(size.height / kMinBandRows, 1, static_cast<int>(threads) * kBandsPerThread);
+  const int bands =
+      threads == 1 ? 1 : std::clamp(size.height / kMinBandRows, 1, static_cast<int>(threads) * kBandsPerThread);
   std::atomic<int> nextBand{0};
   auto paintBands = [&] {
     for (int band = nextBand++; band < bands; band = nextBand++) {
