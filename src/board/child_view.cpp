@@ -31,7 +31,8 @@ CChildView::CChildView(GameSession& session, const Config& settings)
       settings_(settings),
       game_(session.Cards()),
       timers_([this](int id) { OnTimer(id); }),
-      tiles_(session.Tiles()) {
+      tiles_(session.Tiles()),
+      menu_(session.App()) {
   game_.AttachBoard(*this, timers_);
   tiles_.AttachBoard(*this, timers_, AppMessageBoxes());
   m_crBackground = ToColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
@@ -54,10 +55,12 @@ bool CChildView::Create(wxWindow* parent) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &CChildView::OnPaint, this);
   Bind(wxEVT_SIZE, &CChildView::OnSize, this);
+  // A double click is no press of its own: the second press of a fast pair is only
+  // released, so a quick second click never acts twice.
   Bind(wxEVT_LEFT_DOWN, &CChildView::OnLButtonDown, this);
-  Bind(wxEVT_LEFT_DCLICK, &CChildView::OnLButtonDown, this);
   Bind(wxEVT_LEFT_UP, &CChildView::OnLButtonUp, this);
   Bind(wxEVT_MOTION, &CChildView::OnMouseMove, this);
+  Bind(wxEVT_RIGHT_DOWN, &CChildView::OnRButtonDown, this);
   Bind(wxEVT_MENU, &CChildView::OnRanking, this, ToWxId(ID_RANKING));
   Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateRanking, this, ToWxId(ID_RANKING));
   Bind(wxEVT_MENU, &CChildView::OnAppleMenu, this, ToWxId(ID_APPLE_MENU));
@@ -67,6 +70,7 @@ bool CChildView::Create(wxWindow* parent) {
     Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateHint, this, ToWxId(hint));
   }
   LayoutCards();
+  menu_.SetClientSize({GetClientSize().GetWidth(), GetClientSize().GetHeight()});
   return true;
 }
 
@@ -103,13 +107,15 @@ void CChildView::PaintBoard(Canvas& canvas) {
   } else {
     DrawCards(canvas);
   }
+  // The open menu is drawn over everything else.
+  if (menu_.IsOpen()) DrawAppleMenu(canvas, menu_.Layout(), menu_.Page(), MenuSource(), menuDrawing_);
 }
 
 void CChildView::SetUpTileGameLater() {
-  if (tileSetUpPending_) return;
-  tileSetUpPending_ = true;
+  if (tileSetUpQueued_) return;
+  tileSetUpQueued_ = true;
   CallAfter([this] {
-    tileSetUpPending_ = false;
+    tileSetUpQueued_ = false;
     if (frame_.m_nGroup != kTileGroup || !tiles_.NeedsSetUp() || !HasItsSize()) return;
     session_.SetUpTileGame(m_lfQuestion.faceName);
     RedrawBoard();
@@ -233,6 +239,7 @@ void CChildView::OnSize(wxSizeEvent& event) {
   // Every resize lays the cards out afresh over the whole board, before anything paints
   // or is clicked.
   LayoutCards();
+  menu_.SetClientSize({GetClientSize().GetWidth(), GetClientSize().GetHeight()});
   if (frame_.m_nGroup == kTileGroup && GetClientSize().GetWidth() != 0) tiles_.LayoutTileBoard();
   buffer_.reset();
   Refresh(false);
@@ -240,47 +247,42 @@ void CChildView::OnSize(wxSizeEvent& event) {
 }
 
 // --- mouse ---------------------------------------------------------------------------
+// While the on-board menu is open it takes the left button and the moves; while it is
+// closed they go to the game on the board.
 
 void CChildView::OnLButtonDown(wxMouseEvent& event) {
-  if (app_.MenuPanel == 0) game_.PressCard(event.GetX(), event.GetY(), true);
+  const MenuOutcome outcome = menu_.OnButtonDown({event.GetX(), event.GetY()}, MenuSource());
+  if (outcome.action == MenuAction::PassOn) game_.PressCard(event.GetX(), event.GetY(), true);
+  else ApplyMenuOutcome(outcome);
   event.Skip();
 }
 
 void CChildView::OnMouseMove(wxMouseEvent& event) {
-  if (app_.MenuPanel == 0) game_.PressCard(event.GetX(), event.GetY(), false);
+  const MenuOutcome outcome = menu_.OnPointerMove({event.GetX(), event.GetY()}, MenuSource());
+  if (outcome.action == MenuAction::PassOn) game_.PressCard(event.GetX(), event.GetY(), false);
+  else ApplyMenuOutcome(outcome);
   event.Skip();
 }
 
 void CChildView::OnLButtonUp(wxMouseEvent& event) {
-  if (app_.MenuPanel == 0) session_.ReleaseAt(event.GetX(), event.GetY());
+  const MenuOutcome outcome = menu_.OnButtonUp({event.GetX(), event.GetY()}, MenuSource());
+  if (outcome.action == MenuAction::PassOn) session_.ReleaseAt(event.GetX(), event.GetY());
+  else ApplyMenuOutcome(outcome);
   event.Skip();
 }
 
-void CChildView::OnTimer(int id) {
-  // In the tile group both timers belong to the tile game; elsewhere timer 1 serves the
-  // hint sequences once they stand.
-  if (frame_.m_nGroup == kTileGroup) tiles_.OnTimer(id);
-}
-
-void CChildView::OnRanking(wxCommandEvent&) {
-  // The tile game keeps no ranking.
-  if (!HasRanking(frame_.m_nGroup)) return;
-  if (app_.MenuPanel == 1) {
-    app_.MenuPanel = 0;
-    RedrawBoard();
+// Every right click of the board comes here: beside the cards (in the tile game beside
+// the tile board) it opens or closes the on-board menu; on an idiom shown face up it is
+// the dictionary's.
+void CChildView::OnRButtonDown(wxMouseEvent& event) {
+  const RightClick click = session_.RightClickAt(event.GetX(), event.GetY());
+  switch (click.target) {
+    case RightClick::Target::Menu: ApplyMenuOutcome(menu_.ToggleTopPage()); break;
+    case RightClick::Target::Idiom: break;  // the dictionary's pop-up for the idiom at click.entry
+    case RightClick::Target::Nothing: break;
   }
-  ShowRankingDialog(this, *this, session_, settings_, frame_.m_nGroup, frame_.CurrentSet(), false, 0);
+  event.Skip();
 }
-
-// The on-board menu and the hints are built in the board once they stand; until then
-// their tool-bar buttons do nothing, and the hint buttons are greyed out.
-void CChildView::OnAppleMenu(wxCommandEvent&) {}
-
-void CChildView::OnModeMenu(wxCommandEvent&) {}
-
-void CChildView::OnHint(wxCommandEvent&) {}
-
-void CChildView::OnUpdateHint(wxUpdateUIEvent& event) { event.Enable(false); }
 
 void CChildView::OnUpdateRanking(wxUpdateUIEvent& event) { event.Enable(HasRanking(frame_.m_nGroup)); }
 

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "apple_menu/apple_menu.h"
+#include "apple_menu/apple_menu_painter.h"
 #include "game/card_game.h"
 #include "game/card_layout.h"
 #include "game/game_session.h"
@@ -72,6 +74,8 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   void SetQuestionFont(const FontSpec& font) { m_lfQuestion = font; }
   Colour BackgroundColour() const { return m_crBackground; }
   const CardLayout& Layout() const { return layout_; }
+  // The on-board menu: whether it is open, its page and pressed button, where it lies.
+  const AppleMenu& Menu() const { return menu_; }
 
  private:
   void InitQuestionFont();
@@ -97,6 +101,20 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   void OnHint(wxCommandEvent& event);
   void OnUpdateHint(wxUpdateUIEvent& event);
   void OnUpdateRanking(wxUpdateUIEvent& event);
+  void OnRButtonDown(wxMouseEvent& event);
+
+  // --- the on-board menu (child_view_menu.cpp) ---------------------------------------
+  // What the menu's pages read of the game.
+  AppleMenuSource MenuSource() const;
+  // Does what the menu's answer to an event asks: press feedback, a repaint, a command.
+  void ApplyMenuOutcome(const MenuOutcome& outcome);
+  // A command chosen in the menu: the ranking here, every other one through the frame.
+  void ExecuteAppleMenuCommand(int commandId);
+  void ShowRanking();
+
+  // --- the hints (child_view_hints.cpp) -------------------------------------------------
+  // Redraws what a hint changed and arms timer 1 for its next step.
+  void ApplyHintStep(const HintStep& step);
 
   GameSession& session_;
   AppState& app_;
@@ -110,7 +128,9 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   wxMenu m_menuLookup;
   std::unique_ptr<CairoCanvas> buffer_;
   TileGame& tiles_;
-  bool tileSetUpPending_ = false;
+  bool tileSetUpQueued_ = false;
+  AppleMenu menu_;
+  AppleMenuDrawing menuDrawing_;
 };
 
 }  // namespace brelio

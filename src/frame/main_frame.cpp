@@ -242,8 +242,10 @@ void CMainFrame::OnUpdateSolveTiles(wxUpdateUIEvent& event) {
 }
 
 void CMainFrame::OnAppAbout(wxCommandEvent&) {
+  // The board shows its back buffer: showing it again would keep the closed menu on the
+  // screen, so the board is painted afresh.
   app_.MenuPanel = 0;
-  m_wndView->Refresh(false);
+  m_wndView->RedrawBoard();
 }
 
 void CMainFrame::OnExit(wxCommandEvent&) { Close(); }

@@ -6,10 +6,6 @@ namespace brelio {
 
 namespace {
 
-bool InsideWithEdges(const Rect& rect, Point p) {
-  return p.x >= rect.left && p.x <= rect.right && p.y >= rect.top && p.y <= rect.bottom;
-}
-
 bool Inside(const Rect& rect, Point p) {
   return p.x >= rect.left && p.x < rect.right && p.y >= rect.top && p.y < rect.bottom;
 }
@@ -47,11 +43,11 @@ TileLayout LayoutTileBoard(Size client, Size picture, int state) {
 int TileClickTarget(const TileLayout& layout, Point point, int state) {
   if (state == kTileWaiting) {
     for (int i = 0; i < kTileCells; ++i) {
-      if (InsideWithEdges(layout.m_rcTileCells[static_cast<std::size_t>(i)], point)) return i;
+      if (layout.m_rcTileCells[static_cast<std::size_t>(i)].HoldsWithEdges(point)) return i;
     }
     return kNoTileTarget;
   }
-  if (InsideWithEdges(layout.m_rcOutside, point)) return kParkingSlot;
+  if (layout.m_rcOutside.HoldsWithEdges(point)) return kParkingSlot;
   for (int i = 0; i < kTileCells; ++i) {
     if (Inside(layout.m_rcTileCells[static_cast<std::size_t>(i)], point)) return i;
   }

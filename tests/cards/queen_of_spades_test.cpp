@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <set>
 
 #include "cards/card_list_checker.h"
+#include "cards/card_list_tallies.h"
 #include "cards/card_points.h"
 #include "cards/court_cards.h"
 #include "cards/suit_marks.h"
@@ -149,6 +151,21 @@ TEST(QueenOfSpades, ListKeepsItsCountsCopiesAndExtents) {
   for (const std::string& fault : testing::CheckCardList(QueenOfSpadesShapes(), QueenOfSpadesRules())) {
     ADD_FAILURE() << fault;
   }
+}
+
+TEST(QueenOfSpades, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
+  for (const std::string& fault : testing::CheckCardDrawing(DrawQueenOfSpades, QueenOfSpadesRules().totals)) {
+    ADD_FAILURE() << fault;
+  }
+}
+
+// The description names the pen widths and colours the card uses, not how often.
+TEST(QueenOfSpades, UsesOnlyThePensAndFillsItsDescriptionNames) {
+  using namespace card_colour;
+  const testing::CardListPalette palette = testing::PaletteOf(QueenOfSpadesShapes());
+  EXPECT_EQ(palette.penWidths, (std::set<int>{20, 30, 50, 60, 80, 100, 120, 140, 150, 200}));
+  EXPECT_EQ(palette.penColours, (std::set<Colour>{kBlack, kWhite, kRed, kDarkRed, kYellow}));
+  EXPECT_EQ(palette.fillColours, (std::set<Colour>{kBlack, kWhite, kRed, kDarkRed, kYellow, kSilver}));
 }
 
 TEST(QueenOfSpades, FingerLinesAreOneListAtThreeOffsets) {
