@@ -15,8 +15,9 @@ namespace {
 // More threads than this gain little for a picture of a court card's size, and would
 // take cores from the rest of a busy machine.
 constexpr unsigned kMaxPaintingThreads = 4;
-// Bands per thread, so that a thread whose bands are quick takes over others' bands.
-constexpr int kBandsPerThread = 4;
+// Bands per thread, so that a thread whose bands are quick takes over another's; each
+// band sets every figure reaching into it up again, so not too many.
+constexpr int kBandsPerThread = 2;
 // Fewer rows than this per band, and the figures' setting-up outweighs the rows.
 constexpr int kMinBandRows = 48;
 // A queue this short is painted on the calling thread alone.
@@ -92,6 +93,7 @@ void FigureQueue::Add(cairo_t* cr, const FigureStyle& style) {
 
 void FigureQueue::PaintBand(unsigned char* pixels, int format, Size size, int stride, int top, int bottom,
                             int antialias) const {
+  if (bottom <= top) return;
   cairo_surface_t* band = cairo_image_surface_create_for_data(pixels + static_cast<std::ptrdiff_t>(top) * stride,
                                                               static_cast<cairo_format_t>(format), size.width,
                                                               bottom - top, stride);
@@ -107,6 +109,33 @@ void FigureQueue::PaintBand(unsigned char* pixels, int format, Size size, int st
   }
   cairo_destroy(cr);
   cairo_surface_destroy(band);
+}
+
+std::vector<int> FigureQueue::BandEdges(int height, int bands) const {
+  // How many figures reach into each row: a row's painting costs about that much.
+  std::vector<long> work(static_cast<std::size_t>(height) + 1, 0);
+  for (const Figure& figure : figures_) {
+    const int top = std::clamp(static_cast<int>(figure.top), 0, height);
+    const int bottom = std::clamp(static_cast<int>(figure.bottom) + 1, 0, height);
+    if (top >= bottom) continue;
+    ++work[top];
+    --work[bottom];
+  }
+  long total = 0;
+  for (int y = 0; y < height; ++y) {
+    work[y + 1] += work[y];
+    total += work[y] + 1;  // an empty row still costs a little
+  }
+  // Band edges where the work so far reaches each next share of the total.
+  std::vector<int> edges = {0};
+  long done = 0;
+  for (int y = 0; y < height && static_cast<int>(edges.size()) < bands; ++y) {
+    done += work[y] + 1;
+    if (done * bands >= total * static_cast<long>(edges.size()) && y + 1 > edges.back()) edges.push_back(y + 1);
+  }
+  while (static_cast<int>(edges.size()) <= bands) edges.push_back(height);
+  edges.back() = height;
+  return edges;
 }
 
 void FigureQueue::PaintOnto(cairo_surface_t* surface, int antialias) {
@@ -126,11 +155,11 @@ void FigureQueue::PaintOnto(cairo_surface_t* surface, int antialias) {
                                : std::clamp(std::thread::hardware_concurrency(), 1u, kMaxPaintingThreads);
   const int bands =
       threads == 1 ? 1 : std::clamp(size.height / kMinBandRows, 1, static_cast<int>(threads) * kBandsPerThread);
+  const std::vector<int> edges = BandEdges(size.height, bands);
   std::atomic<int> nextBand{0};
   auto paintBands = [&] {
     for (int band = nextBand++; band < bands; band = nextBand++) {
-      PaintBand(pixels, format, size, stride, size.height * band / bands, size.height * (band + 1) / bands,
-                antialias);
+      PaintBand(pixels, format, size, stride, edges[band], edges[band + 1], antialias);
     }
   };
   {

@@ -56,6 +56,8 @@ class FigureQueue {
     double top;
     double bottom;
   };
+  // The rows where `bands` bands of about equal work begin, and the height after them.
+  std::vector<int> BandEdges(int height, int bands) const;
   void PaintBand(unsigned char* pixels, int format, Size size, int stride, int top, int bottom,
                  int antialias) const;
 
