@@ -31,7 +31,9 @@ constexpr double kEdgeMargin = 2.0;
 // it crosses: such a pixel lies within 1.5 pixels of the flattened edge, which lies within
 // half a pixel of the true outline, and the pen reaches 2.5 pixels each side of it less
 // half a pixel of its own flattening. The fill's antialiasing would be painted over, so
-// the fill is painted without it, which is quicker.
+// the fill is painted without it, which is quicker. (Only at the very tip of a sharp
+// spike, where cairo's stroke leaves a notch, may a pixel show the fill's colour whole
+// rather than in part.)
 constexpr int kPenHidingFillEdge = 5;
 
 void SetSource(cairo_t* cr, Colour colour) {
