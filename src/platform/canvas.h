@@ -95,9 +95,10 @@ class Canvas {
 
   // --- batches of figures --------------------------------------------------------------
   // Between BeginFigureBatch and EndFigureBatch a surface may hold the path figures back
-  // and paint them all when the batch ends (or before any other kind of drawing), in their
-  // order and each as it would be painted alone. A large picture of many figures is
-  // drawn this way. Batches nest; only the outermost end paints.
+  // and paint them all when the batch ends (or before any other kind of drawing or
+  // reading), one over the other in their order, so that the picture is the one they make
+  // drawn one by one. A large picture of many figures is drawn this way. Batches nest;
+  // only the outermost end paints.
   virtual void BeginFigureBatch() {}
   virtual void EndFigureBatch() {}
 
