@@ -108,7 +108,14 @@ void CairoCanvas::EndFigureBatch() {
   if (--batchDepth_ == 0) PaintHeldFigures();
 }
 
-void CairoCanvas::PaintHeldFigures() { heldFigures_.PaintOnto(surface_, CAIRO_ANTIALIAS_FAST); }
+void CairoCanvas::PaintHeldFigures() {
+  if (heldFigures_.Empty()) return;
+  cairo_save(cr_);
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_FAST);
+  heldFigures_.PaintOnto(cr_);
+  cairo_restore(cr_);
+  heldFigures_.Clear();
+}
 
 void CairoCanvas::PaintPath(FigureMode mode) {
   const PenData& pen = pens_.Selected();

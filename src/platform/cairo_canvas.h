@@ -36,9 +36,8 @@ class CairoCanvas : public Canvas {
   void DeleteBrush(BrushHandle brush) override;
   void DeleteFont(FontHandle font) override;
 
-  // A batch's figures are painted when it ends, in bands on several threads, and with
-  // cairo's faster antialiasing: its coarser steps of coverage do not show on a picture
-  // of so many figures.
+  // A batch's figures are painted when it ends, with cairo's faster antialiasing: its
+  // coarser steps of coverage do not show on a picture of so many figures.
   void BeginFigureBatch() override;
   void EndFigureBatch() override;
 

@@ -1,18 +1,14 @@
 #pragma once
 
 // Filling and stroking one path with cairo, and a queue of such figures that is painted
-// later in one go. A large picture of many figures (a court card has two hundred) spends
-// nearly all its time turning paths into pixels, row by row; the queue splits the
-// surface into horizontal bands and paints them on several threads at once. Every band
-// paints every figure that reaches into it, in the figures' order, so each pixel ends
-// up as if the figures had been painted one after the other.
+// later in one go, in order, so that each pixel ends up as if the figures had been
+// painted one after the other.
 
 #include <vector>
 
 #include "platform/geometry.h"
 
 typedef struct _cairo cairo_t;
-typedef struct _cairo_surface cairo_surface_t;
 typedef struct cairo_path cairo_path_t;
 
 namespace brelio {
@@ -23,6 +19,7 @@ struct FigureStyle {
   Colour brush = 0;
   int penWidth = 1;  // pixels; 0 and 1 both draw one pixel
   Colour pen = 0;
+  friend bool operator==(const FigureStyle&, const FigureStyle&) = default;
 };
 
 // The settings every figure of a surface is drawn with: the odd-even fill rule and
@@ -36,30 +33,29 @@ class FigureQueue {
  public:
   FigureQueue() = default;
   ~FigureQueue();
+  FigureQueue(FigureQueue&& other) noexcept;
+  FigureQueue& operator=(FigureQueue&& other) noexcept;
   FigureQueue(const FigureQueue&) = delete;
   FigureQueue& operator=(const FigureQueue&) = delete;
 
   // Takes the current path of `cr` (in device pixels) with its style and clears it.
   void Add(cairo_t* cr, const FigureStyle& style);
   bool Empty() const { return figures_.empty(); }
-  // Paints every queued figure in order onto `surface`, an image surface, with the
-  // given antialiasing, and empties the queue.
-  void PaintOnto(cairo_surface_t* surface, int antialias);
-  // Forgets the queued figures without painting them.
+  // The pixels the figures may touch, outlines and antialiased edges included.
+  Rect Bounds() const;
+  // Paints every queued figure in order onto `cr`, with the antialiasing it has.
+  void PaintOnto(cairo_t* cr) const;
+  // Forgets the queued figures.
   void Clear();
+  // The same figures, point for point, in the same styles and order.
+  bool SameFiguresAs(const FigureQueue& other) const;
 
  private:
   struct Figure {
     cairo_path_t* path;
     FigureStyle style;
-    // The rows the figure may touch, outline and antialiased edge included.
-    double top;
-    double bottom;
+    Rect bounds;
   };
-  // The rows where `bands` bands of about equal work begin, and the height after them.
-  std::vector<int> BandEdges(int height, int bands) const;
-  void PaintBand(unsigned char* pixels, int format, Size size, int stride, int top, int bottom,
-                 int antialias) const;
 
   std::vector<Figure> figures_;
 };

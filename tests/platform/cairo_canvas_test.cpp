@@ -76,7 +76,7 @@ void DrawOverlappingFigures(CairoCanvas& canvas) {
   canvas.Rectangle({100, 100, 140, 300});
 }
 
-TEST(CairoCanvas, FigureBatchPaintsLikeFigureByFigureAcrossItsBands) {
+TEST(CairoCanvas, FigureBatchPaintsLikeFigureByFigure) {
   CairoCanvas direct({300, 400}, kGrey);
   DrawOverlappingFigures(direct);
   CairoCanvas batched({300, 400}, kGrey);
