@@ -110,11 +110,20 @@ void CairoCanvas::EndFigureBatch() {
 
 void CairoCanvas::PaintHeldFigures() {
   if (heldFigures_.Empty()) return;
+  const Rect reach = heldFigures_.Bounds();
+  const Rect box = {std::max(reach.left, 0), std::max(reach.top, 0), std::min(reach.right, size_.width),
+                    std::min(reach.bottom, size_.height)};
+  if (box.IsEmpty()) {
+    heldFigures_.Clear();
+    return;
+  }
+  cairo_surface_t* picture = heldPictures_.PictureOf(heldFigures_, box);
   cairo_save(cr_);
-  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_FAST);
-  heldFigures_.PaintOnto(cr_);
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, box.left, box.top, box.Width(), box.Height());
+  cairo_set_source_surface(cr_, picture, box.left, box.top);
+  cairo_fill(cr_);
   cairo_restore(cr_);
-  heldFigures_.Clear();
 }
 
 void CairoCanvas::PaintPath(FigureMode mode) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/cairo_figure_pictures.h"
 #include "platform/cairo_figures.h"
 #include "platform/canvas.h"
 #include "platform/canvas_objects.h"
@@ -36,8 +37,9 @@ class CairoCanvas : public Canvas {
   void DeleteBrush(BrushHandle brush) override;
   void DeleteFont(FontHandle font) override;
 
-  // A batch's figures are painted when it ends, with cairo's faster antialiasing: its
-  // coarser steps of coverage do not show on a picture of so many figures.
+  // A batch's figures are painted when it ends, with cairo's faster antialiasing (its
+  // coarser steps of coverage do not show on a picture of so many figures), as one
+  // picture that the canvas keeps: the same figures batched again are not painted anew.
   void BeginFigureBatch() override;
   void EndFigureBatch() override;
 
@@ -102,6 +104,7 @@ class CairoCanvas : public Canvas {
   bool pathEnded_ = false;
   int batchDepth_ = 0;
   FigureQueue heldFigures_;
+  FigurePictures heldPictures_;
 };
 
 }  // namespace brelio
