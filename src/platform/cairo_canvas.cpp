@@ -117,13 +117,21 @@ void CairoCanvas::PaintHeldFigures() {
     heldFigures_.Clear();
     return;
   }
-  cairo_surface_t* picture = heldPictures_.PictureOf(heldFigures_, box);
-  cairo_save(cr_);
-  cairo_new_path(cr_);
-  cairo_rectangle(cr_, box.left, box.top, box.Width(), box.Height());
-  cairo_set_source_surface(cr_, picture, box.left, box.top);
-  cairo_fill(cr_);
-  cairo_restore(cr_);
+  // The canvas's own path is left alone: a read may come while a path is being built.
+  if (cairo_surface_t* picture = heldPictures_.PictureOf(heldFigures_, box)) {
+    cairo_save(cr_);
+    cairo_set_source_surface(cr_, picture, box.left, box.top);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+    return;
+  }
+  // No memory for a picture: the figures go straight onto the surface.
+  cairo_t* cr = cairo_create(surface_);
+  SetUpFigureDrawing(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
+  heldFigures_.PaintOnto(cr);
+  cairo_destroy(cr);
+  heldFigures_.Clear();
 }
 
 void CairoCanvas::PaintPath(FigureMode mode) {

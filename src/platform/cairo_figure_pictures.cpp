@@ -17,6 +17,10 @@ std::size_t BytesOf(cairo_surface_t* picture) {
 
 cairo_surface_t* PaintPicture(const FigureQueue& figures, const Rect& box) {
   cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.Width(), box.Height());
+  if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(picture);
+    return nullptr;
+  }
   cairo_t* cr = cairo_create(picture);
   SetUpFigureDrawing(cr);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
@@ -49,6 +53,7 @@ cairo_surface_t* FigurePictures::PictureOf(FigureQueue& figures, const Rect& box
     }
   }
   cairo_surface_t* picture = PaintPicture(figures, box);
+  if (picture == nullptr) return nullptr;
   kept_.push_front({std::move(figures), box, picture});
   figures.Clear();
   keptBytes_ += BytesOf(picture);

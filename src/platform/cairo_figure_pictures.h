@@ -27,7 +27,8 @@ class FigurePictures {
   // in order and with cairo's faster antialiasing, over a transparent layer the size of
   // `box` whose top left pixel is `box`'s. Taken from an earlier identical batch, or
   // painted now and kept; `figures` is emptied either way. The picture stays valid until
-  // the next call.
+  // the next call. Null, with `figures` left as they are, when there is no memory for a
+  // new picture.
   cairo_surface_t* PictureOf(FigureQueue& figures, const Rect& box);
 
  private:
