@@ -143,10 +143,7 @@ cairo_surface_t* CreateImageSurface(int width, int height) {
 CairoCanvas::CairoCanvas(Size size, Colour background) : size_(size) {
   surface_ = CreateImageSurface(std::max(size.width, 1), std::max(size.height, 1));
   cr_ = cairo_create(surface_);
-  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-  // Curves are flattened to within half a pixel: finer steps do not show on an
-  // antialiased edge, and a court card's hundreds of curves cost a fifth less this way.
-  cairo_set_tolerance(cr_, 0.5);
+  SetUpFigureDrawing(cr_);
   SetColour(cr_, background);
   cairo_paint(cr_);
 }
@@ -175,28 +172,50 @@ void CairoCanvas::BeginPath() {
 
 void CairoCanvas::EndPath() { pathEnded_ = true; }
 
-void CairoCanvas::StrokeCurrent() {
-  const PenData& pen = pens_.Selected();
-  int width = std::max(pen.width, 1);
-  cairo_set_line_width(cr_, width);
-  // Wide pens are round at their ends and joins; a one-pixel pen stays crisp.
-  cairo_set_line_cap(cr_, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
-  cairo_set_line_join(cr_, width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
-  SetColour(cr_, pen.colour);
-  cairo_stroke_preserve(cr_);
+void CairoCanvas::BeginFigureBatch() { ++batchDepth_; }
+
+void CairoCanvas::EndFigureBatch() {
+  if (batchDepth_ == 0) return;
+  if (--batchDepth_ == 0) PaintHeldFigures();
 }
 
-void CairoCanvas::FillCurrent() {
+void CairoCanvas::PaintHeldFigures() {
+  if (heldFigures_.Empty()) return;
+  const Rect reach = heldFigures_.Bounds();
+  const Rect box = {std::max(reach.left, 0), std::max(reach.top, 0), std::min(reach.right, size_.width),
+                    std::min(reach.bottom, size_.height)};
+  if (box.IsEmpty()) {
+    heldFigures_.Clear();
+    return;
+  }
+  // The canvas's own path is left alone: a read may come while a path is being built.
+  if (cairo_surface_t* picture = heldPictures_.PictureOf(heldFigures_, box)) {
+    cairo_save(cr_);
+    cairo_set_source_surface(cr_, picture, box.left, box.top);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+    return;
+  }
+  // No memory for a picture: the figures go straight onto the surface.
+  cairo_t* cr = cairo_create(surface_);
+  SetUpFigureDrawing(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
+  heldFigures_.PaintOnto(cr);
+  cairo_destroy(cr);
+  heldFigures_.Clear();
+}
+
+void CairoCanvas::PaintPath(FigureMode mode) {
+  const PenData& pen = pens_.Selected();
   const BrushData& brush = brushes_.Selected();
-  if (brush.hollow) return;
-  SetColour(cr_, brush.colour);
-  cairo_fill_preserve(cr_);
+  const FigureStyle style = {mode == FigureMode::FillAndStroke && !brush.hollow, brush.colour, pen.width, pen.colour};
+  if (batchDepth_ > 0) heldFigures_.Add(cr_, style);
+  else PaintFigure(cr_, style);
 }
 
 void CairoCanvas::StrokePath() {
   if (!inPath_) return;
-  StrokeCurrent();
-  cairo_new_path(cr_);
+  PaintPath(FigureMode::Stroke);
   inPath_ = false;
 }
 
@@ -229,18 +248,14 @@ void CairoCanvas::StrokeAndFillPath() {
   }
   if (open) cairo_close_path(cr_);
   cairo_path_destroy(path);
-  FillCurrent();
-  StrokeCurrent();
-  cairo_new_path(cr_);
+  PaintPath(FigureMode::FillAndStroke);
   inPath_ = false;
 }
 
 // Outside a path a figure is drawn at once; inside one it only adds to the path.
 void CairoCanvas::FinishImmediate(FigureMode mode) {
   if (inPath_ && !pathEnded_) return;
-  if (mode == FigureMode::FillAndStroke) FillCurrent();
-  StrokeCurrent();
-  cairo_new_path(cr_);
+  PaintPath(mode);
 }
 
 void CairoCanvas::AppendPolyline(const Point* points, int count) {
@@ -350,6 +365,7 @@ void CairoCanvas::Pie(const Rect& rect, Point start, Point end) {
 }
 
 void CairoCanvas::Line(Point from, Point to) {
+  PaintHeldFigures();
   cairo_new_path(cr_);
   cairo_move_to(cr_, Px(from.x), Px(from.y));
   cairo_line_to(cr_, Px(to.x), Px(to.y));
@@ -362,6 +378,7 @@ void CairoCanvas::Line(Point from, Point to) {
 }
 
 void CairoCanvas::FillRect(const Rect& rect, Colour colour) {
+  PaintHeldFigures();
   if (rect.IsEmpty()) return;
   cairo_save(cr_);
   cairo_new_path(cr_);
@@ -386,6 +403,7 @@ Size CairoCanvas::MeasureText(const std::wstring& text) {
 }
 
 void CairoCanvas::DrawText(const std::wstring& text, const Rect& rect, unsigned format) {
+  PaintHeldFigures();
   const FontSpec& spec = fonts_.Selected();
   int cell = std::abs(spec.height);
   PangoLayout* layout = pango_cairo_create_layout(cr_);
@@ -444,6 +462,7 @@ std::unique_ptr<Canvas> CairoCanvas::CreateOffscreen(Size size) { return std::ma
 void CairoCanvas::CopyFrom(const Rect& dest, Canvas& source, const Rect& sourceRect, double opacity, bool smooth) {
   auto* cairoSource = dynamic_cast<CairoCanvas*>(&source);
   if (cairoSource == nullptr || dest.IsEmpty() || sourceRect.IsEmpty()) return;
+  PaintHeldFigures();
   cairo_surface_t* surface = cairoSource->Surface();
   cairo_save(cr_);
   cairo_new_path(cr_);
@@ -475,6 +494,7 @@ void CairoCanvas::AlphaBlend(const Rect& dest, Canvas& source, const Rect& sourc
 }
 
 void CairoCanvas::DrawPicture(Picture picture, const Rect& dest) {
+  PaintHeldFigures();
   if (dest.IsEmpty()) return;
   cairo_surface_t* image = ScaledPictureSurface(picture, {dest.Width(), dest.Height()});
   if (image == nullptr) return;
@@ -487,6 +507,7 @@ void CairoCanvas::DrawPicture(Picture picture, const Rect& dest) {
 }
 
 cairo_surface_t* CairoCanvas::Surface() {
+  PaintHeldFigures();
   cairo_surface_flush(surface_);
   return surface_;
 }
