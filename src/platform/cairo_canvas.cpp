@@ -194,14 +194,15 @@ void CairoCanvas::PaintHeldFigures() {
     cairo_set_source_surface(cr_, picture, box.left, box.top);
     cairo_paint(cr_);
     cairo_restore(cr_);
+    heldFigures_.Clear();
     return;
   }
-  // No memory for a picture: the figures go straight onto the surface.
   cairo_t* cr = cairo_create(surface_);
   SetUpFigureDrawing(cr);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
   heldFigures_.PaintOnto(cr);
   cairo_destroy(cr);
+  heldPictures_.Remember(std::move(heldFigures_), box);
   heldFigures_.Clear();
 }
 

@@ -7,10 +7,13 @@ namespace brelio {
 namespace {
 
 // Room for the pictures of four different full-height cards on a 1920×1080 board;
-// the picture used last is kept whatever its size.
+// the batch used last is kept whatever its size.
 constexpr std::size_t kKeptBytesLimit = 16u << 20;
+// Batches remembered in all, with or without a picture.
+constexpr std::size_t kKeptBatchLimit = 12;
 
 std::size_t BytesOf(cairo_surface_t* picture) {
+  if (picture == nullptr) return 0;
   return static_cast<std::size_t>(cairo_image_surface_get_stride(picture)) *
          static_cast<std::size_t>(cairo_image_surface_get_height(picture));
 }
@@ -44,21 +47,32 @@ void FigurePictures::Forget(std::list<Kept>::iterator kept) {
   kept_.erase(kept);
 }
 
-cairo_surface_t* FigurePictures::PictureOf(FigureQueue& figures, const Rect& box) {
+cairo_surface_t* FigurePictures::PictureOf(const FigureQueue& figures, const Rect& box) {
   for (auto kept = kept_.begin(); kept != kept_.end(); ++kept) {
     if (kept->box == box && kept->figures.SameFiguresAs(figures)) {
       kept_.splice(kept_.begin(), kept_, kept);
-      figures.Clear();
-      return kept_.front().picture;
+      Kept& again = kept_.front();
+      if (again.picture == nullptr) {
+        again.picture = PaintPicture(again.figures, box);
+        keptBytes_ += BytesOf(again.picture);
+        ForgetBeyondLimits();
+      }
+      return again.picture;
     }
   }
-  cairo_surface_t* picture = PaintPicture(figures, box);
-  if (picture == nullptr) return nullptr;
-  kept_.push_front({std::move(figures), box, picture});
-  figures.Clear();
-  keptBytes_ += BytesOf(picture);
-  while (keptBytes_ > kKeptBytesLimit && kept_.size() > 1) Forget(std::prev(kept_.end()));
-  return picture;
+  return nullptr;
+}
+
+void FigurePictures::Remember(FigureQueue&& figures, const Rect& box) {
+  kept_.push_front({std::move(figures), box, nullptr});
+  ForgetBeyondLimits();
+}
+
+void FigurePictures::ForgetBeyondLimits() {
+  // The batch used last stays, whatever its size.
+  while (kept_.size() > 1 && (keptBytes_ > kKeptBytesLimit || kept_.size() > kKeptBatchLimit)) {
+    Forget(std::prev(kept_.end()));
+  }
 }
 
 }  // namespace brelio

@@ -1,10 +1,11 @@
 #pragma once
 
-// Pictures of batches of figures, each painted once onto a transparent layer and kept
-// for when the very same figures are painted again: a court card shown a second time at
-// the same board size then costs only laying its picture down. A batch is looked up by
-// its figures themselves, point for point, so a kept picture is never one of figures
-// that have changed.
+// Pictures of batches of figures that come back: a batch painted a second time is
+// painted once more onto a transparent layer, and that picture is kept for when the very
+// same figures come again. A court card shown again at the same board size then costs
+// only laying its picture down, while its first showing pays for no layer. A batch is
+// looked up by its figures themselves, point for point, so a kept picture is never one
+// of figures that have changed.
 
 #include <cstddef>
 #include <list>
@@ -23,21 +24,24 @@ class FigurePictures {
   FigurePictures(const FigurePictures&) = delete;
   FigurePictures& operator=(const FigurePictures&) = delete;
 
-  // The picture of `figures` within `box` (device pixels, not empty): what they paint,
-  // in order and with cairo's faster antialiasing, over a transparent layer the size of
-  // `box` whose top left pixel is `box`'s. Taken from an earlier identical batch, or
-  // painted now and kept; `figures` is emptied either way. The picture stays valid until
-  // the next call. Null, with `figures` left as they are, when there is no memory for a
-  // new picture.
-  cairo_surface_t* PictureOf(FigureQueue& figures, const Rect& box);
+  // The picture of `figures` within `box` (device pixels, not empty) when the same
+  // figures within the same box came before: what they paint, in order and with cairo's
+  // faster antialiasing, over a transparent layer the size of `box` whose top left pixel
+  // is `box`'s. The picture stays valid until the next call. Null when they are new (or
+  // there is no memory for a picture): the caller paints them itself and hands them to
+  // `Remember`.
+  cairo_surface_t* PictureOf(const FigureQueue& figures, const Rect& box);
+  // Keeps new figures, without a picture yet, for when they come again.
+  void Remember(FigureQueue&& figures, const Rect& box);
 
  private:
   struct Kept {
     FigureQueue figures;
     Rect box;
-    cairo_surface_t* picture;
+    cairo_surface_t* picture;  // null until the figures came a second time
   };
   void Forget(std::list<Kept>::iterator kept);
+  void ForgetBeyondLimits();
 
   std::list<Kept> kept_;  // the most recently used first
   std::size_t keptBytes_ = 0;

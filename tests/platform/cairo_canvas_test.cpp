@@ -146,7 +146,11 @@ TEST(CairoCanvas, BatchPaintedAgainLooksAsOnItsFirstPainting) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CairoCanvas again({120, 120});
+    // Shown twice, these figures are kept as a picture; the case's figures are then laid
+    // down from that picture, or, when they differ, painted and then made a picture of.
     DrawBatchOverGround(again, kGrey, 0, kRed);
+    DrawBatchOverGround(again, kGrey, 0, kRed);
+    DrawBatchOverGround(again, c.ground, c.shift, c.pen);
     DrawBatchOverGround(again, c.ground, c.shift, c.pen);
     CairoCanvas first({120, 120});
     DrawBatchOverGround(first, c.ground, c.shift, c.pen);
