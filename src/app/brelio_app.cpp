@@ -43,6 +43,7 @@ bool CBrelioApp::InitInstance() {
   messageBoxes_.SetParent(frame_);
   frame_->ActivateFrame();
   frame_->Update();
+  if (!HasUserFolders()) AppMessageBoxes().Show(kNoHomeFolderNotice, L"", kMbOk | kMbIconExclamation);
   return true;
 }
 

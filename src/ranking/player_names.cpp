@@ -23,7 +23,7 @@ std::size_t SkipLineBreaks(std::wstring_view text, std::size_t pos) {
 }
 }  // namespace
 
-std::wstring UsernamesFilePath() { return DataFolder() + kUsernamesFileName; }
+std::wstring UsernamesFilePath() { return DataFilePath(kUsernamesFileName); }
 
 std::wstring CleanPlayerName(std::wstring_view name) {
   std::wstring clean;
@@ -73,6 +73,7 @@ Usernames ReadUsernames(MessageBoxes& boxes, const std::wstring& path) {
 }
 
 bool WriteUsernames(const Usernames& names, MessageBoxes& boxes, const std::wstring& path) {
+  if (path.empty()) return false;  // no data folder: the player was told at start-up
   if (WriteFileAtomically(path, WideToUtf8(FormatUsernames(names)))) return true;
   boxes.Show(path + L"\r\n\r\n名前の一覧を保存できませんでした。\r\n前に保存した一覧はそのまま残っています。", L"",
              kMbOk | kMbIconExclamation);

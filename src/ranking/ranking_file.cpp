@@ -38,7 +38,7 @@ void Empty(RankRecord& record) {
 
 }  // namespace
 
-std::wstring RankingFilePath() { return DataFolder() + kRankingFileName; }
+std::wstring RankingFilePath() { return DataFilePath(kRankingFileName); }
 
 std::wstring FormatRankingText(const RankingTable& table) {
   std::wstring text = L"version(1)\r\n";
@@ -114,8 +114,8 @@ void LoadRanking(MessageBoxes& boxes, RankingTable& table, const std::wstring& p
   }
 }
 
-
 bool SaveRanking(const RankingTable& table, const std::wstring& path, MessageBoxes& boxes) {
+  if (path.empty()) return false;  // no data folder: the player was told at start-up
   if (WriteFileAtomically(path, WideToUtf16le(FormatRankingText(table)))) return true;
   boxes.Show(path + L"\r\n\r\nランキングを保存できませんでした。\r\n前に保存したランキングはそのまま残っています。", L"",
              kMbOk | kMbIconExclamation);
