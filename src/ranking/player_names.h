@@ -2,7 +2,8 @@
 
 // The names players have entered in the ranking dialog, most recently used first, kept
 // in "BLUsers.txt" in the data folder: UTF-8 text with CR LF line ends, a first line
-// "usernames(1)", one name a line and a last line "End of Usernames".
+// "usernames(1)", one name a line and a last line "End of Usernames". A player named
+// "End of Usernames" is written with a tab after the name, so the line does not end the list.
 
 #include <cstddef>
 #include <string>
