@@ -18,10 +18,11 @@ constexpr std::size_t kMaxWaveFileBytes = std::size_t{32} << 20;
 // About six minutes in the device's format.
 constexpr std::size_t kMaxDecodedBytes = std::size_t{64} << 20;
 
-// The sound of a wave file's bytes in the device's format. Nothing unless SDL reads the
-// file, its rate lies between 4000 and 384000 Hz, it has 1 to 8 channels, it holds at
-// least one sample frame, and it fits in kMaxDecodedBytes through every step of the
-// conversion; nothing either when memory runs out.
+// The sound of a wave file's bytes in the device's format. Nothing unless the file starts
+// with the RIFF wave header, SDL reads it, its rate lies between 4000 and 384000 Hz, it
+// has 1 to 8 channels, it holds at least one sample frame, and it fits in
+// kMaxDecodedBytes through every step of the conversion; nothing either when memory runs
+// out.
 std::optional<std::vector<unsigned char>> DecodeWave(std::string_view bytes);
 
 }  // namespace brelio

@@ -11,6 +11,12 @@ namespace {
 
 constexpr std::size_t kDeviceBytesPerSecond = kDeviceRate * kDeviceChannels * 2;
 
+// The wave file with its data chunk claiming `bytes`, whatever it holds.
+std::string ClaimingMore(std::string wave, std::uint32_t bytes) {
+  for (std::size_t i = 0; i < 4; ++i) wave[40 + i] = static_cast<char>((bytes >> (8 * i)) & 0xFF);
+  return wave;
+}
+
 TEST(WaveDecoder, OnlySaneSoundsAreTurnedIntoDeviceSamples) {
   struct Case {
     const char* name;
@@ -32,6 +38,9 @@ TEST(WaveDecoder, OnlySaneSoundsAreTurnedIntoDeviceSamples) {
       {"no whole sample frame", testing::WaveFile(44100, 2, 16, 3), 0},
       {"no sound at all", testing::WaveFile(44100, 2, 16, 0), 0},
       {"longer than the game ever plays", testing::WaveFile(4000, 1, 8, 8u << 20), 0},
+      {"a data chunk that claims 4 GB", ClaimingMore(testing::WaveFile(22050, 1, 16, 4410), 0xFFFFFF00u),
+       kDeviceBytesPerSecond / 10},
+      {"no RIFF header", testing::WaveFile(22050, 1, 16, 4410).substr(8), 0},
       {"no wave at all", "RIFF garbage", 0},
       {"empty", "", 0},
   };
