@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -57,13 +59,18 @@ cairo_surface_t* DecodePng(std::string_view png) {
   return surface;
 }
 
+struct SurfaceRelease {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+
 cairo_surface_t* PictureSurface(Picture picture) {
-  static std::map<Picture, cairo_surface_t*> cache;
+  // Decoded once; the surfaces go with the cache when the program ends.
+  static std::map<Picture, std::unique_ptr<cairo_surface_t, SurfaceRelease>> cache;
   auto it = cache.find(picture);
-  if (it != cache.end()) return it->second;
+  if (it != cache.end()) return it->second.get();
   std::string_view png = PicturePng(picture);
   cairo_surface_t* surface = png.empty() ? nullptr : DecodePng(png);
-  cache[picture] = surface;
+  cache[picture].reset(surface);
   return surface;
 }
 
