@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace brelio;
-  if (size > (std::size_t{1} << 20)) return 0;  // refused unread: nothing to check
+  if (size > (std::size_t{64} << 10)) return 0;  // refused unread: nothing to check
   std::ofstream(settingsPath, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                        static_cast<std::streamsize>(size));
   const std::wstring path = Utf8ToWide(settingsPath);

@@ -8,6 +8,7 @@
 #include <wx/sstream.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -41,8 +42,9 @@ bool MemoryConfig::WriteInt(const std::wstring& section, const std::wstring& ent
 
 namespace {
 
-// A settings file is a few hundred bytes.
-constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
+// A settings file is a few hundred bytes. The settings library takes time that grows
+// with the square of a file's sections, so a much larger file is refused unread.
+constexpr std::size_t kMaxSettingsBytes = std::size_t{64} << 10;
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
@@ -111,11 +113,8 @@ std::wstring Folded(std::wstring name) {
 wxString CleanSettingsText(std::string_view bytes) {
   std::wstring text = Utf8ToWide(bytes);
   if (!text.empty() && text.front() == 0xFEFF) text.erase(0, 1);
-  struct Section {
-    std::wstring key;  // the name folded; empty for what stands before any header
-    std::wstring lines;
-  };
-  std::vector<Section> sections(1);
+  std::vector<std::wstring> sections(1);  // the lines of each; the first before any header
+  std::map<std::wstring, std::size_t> sectionOfName;  // by the name with its letters folded
   std::size_t current = 0;
   bool inBrokenSection = false;
   std::wstring_view rest = text;
@@ -129,20 +128,16 @@ wxString CleanSettingsText(std::string_view bytes) {
       const std::optional<std::wstring> name = SectionOf(line);
       inBrokenSection = !name;
       if (!name) continue;
-      const std::wstring key = Folded(*name);
-      auto found = std::find_if(sections.begin() + 1, sections.end(), [&](const Section& s) { return s.key == key; });
-      if (found == sections.end()) {
-        // The header as it stands, without what follows its "]".
-        sections.push_back({key, std::wstring(line.substr(0, NameEnd(line, 1, L']') + 1)) + L"\n"});
-        found = sections.end() - 1;
-      }
-      current = static_cast<std::size_t>(found - sections.begin());
+      const auto [found, isNew] = sectionOfName.try_emplace(Folded(*name), sections.size());
+      // The header as it stands, without what follows its "]".
+      if (isNew) sections.push_back(std::wstring(line.substr(0, NameEnd(line, 1, L']') + 1)) + L"\n");
+      current = found->second;
     } else if (!inBrokenSection && (line.front() == L';' || line.front() == L'#' || IsEntry(line))) {
-      sections[current].lines.append(line).append(L"\n");
+      sections[current].append(line).append(L"\n");
     }
   }
   std::wstring clean;
-  for (const Section& section : sections) clean += section.lines;
+  for (const std::wstring& section : sections) clean += section;
   return wxString(clean);
 }
 

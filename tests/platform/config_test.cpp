@@ -123,12 +123,12 @@ TEST(Config, AFlushChangesOnlyTheValuesItsOwnerWrote) {
 
 TEST(Config, AFileThatCannotBeReadIsNotReplaced) {
   testing::TempFolder folder;
-  const std::string path = folder.Write("Brelio.ini", "[Mydata]\ndata=" + std::string(2 << 20, '1') + "\n");
+  const std::string path = folder.Write("Brelio.ini", "[Mydata]\ndata=" + std::string(1 << 20, '1') + "\n");
   auto config = OpenSettingsFile(Utf8ToWide(path));
   EXPECT_EQ(config->GetString(L"Mydata", L"data", L"(absent)"), L"(absent)");
   config->WriteString(L"Mydata", L"data", L"3 0");
   EXPECT_FALSE(config->Flush());
-  EXPECT_EQ(ReadWholeFile(Utf8ToWide(path))->size(), std::size_t{(2 << 20) + 15});
+  EXPECT_EQ(ReadWholeFile(Utf8ToWide(path))->size(), std::size_t{(1 << 20) + 15});
 }
 
 TEST(Config, WithoutAFileTheSettingsLiveInMemory) {
