@@ -23,7 +23,8 @@ fi
 folder=build-fuzz
 sanitizers="-fsanitize=address,undefined"
 if [ ! -f "$folder/CMakeCache.txt" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRELIO_FUZZ=ON \
+  CC=clang CXX=clang++ cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" \
+    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE -DBRELIO_FUZZ=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitizers -fno-sanitize-recover=all -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" > /dev/null
 fi

@@ -14,7 +14,8 @@ folder=build-sanitize
 jobs="${BRELIO_JOBS:-$(nproc)}"
 sanitizers="-fsanitize=address,undefined"
 if [ ! -f "$folder/CMakeCache.txt" ]; then
-  cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" \
+    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE \
     -DCMAKE_CXX_FLAGS="$sanitizers -fno-sanitize-recover=all -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" \
     -DCMAKE_MODULE_LINKER_FLAGS="$sanitizers"
