@@ -15,6 +15,7 @@ BRELIO_PACKAGES=(
   xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
+  librsvg2-bin
 )
 
 brelio_missing_packages() {

@@ -4,7 +4,7 @@
 # the PNG files together: the normal build reads only the PNG files.
 #
 # Needs (at development time only, not for building):
-#   rsvg-convert  Debian package librsvg2-bin
+#   rsvg-convert  Debian package librsvg2-bin (scripts/setup.sh installs it)
 #   convert       Debian package imagemagick (makes the card backs opaque)
 #   Noto Sans CJK JP  Debian package fonts-noto-cjk (the kana and kanji marks)
 set -euo pipefail
@@ -59,6 +59,28 @@ render tool_hint_one_by_one.png   66 60 "$svg/tool_club_and_bear.svg"
 render tool_hint_all.png          66 60 "$svg/tool_four_bears.svg"
 render tool_hint_always.png       66 60 "$svg/tool_six_cards.svg"
 render tool_tile_start.png        66 60 "$svg/tool_triangle.svg"
+
+# The message dialog's bear: one drawing whose layers make the seven pictures, and the held
+# heart recoloured for the picture set in which it changes colour.
+bear() {
+  local out=$work/bear_$1.svg
+  shift
+  cp "$svg/message_bear.svg" "$out"
+  for layer in "$@"; do
+    case $layer in
+      '#'*) sed -i "s/#e2362b/$layer/g" "$out" ;;
+      *) sed -i "s/id=\"$layer\" display=\"none\"/id=\"$layer\"/" "$out" ;;
+    esac
+  done
+  echo "$out"
+}
+render_opaque bear_red_heart.png        291 316 "$(bear red smile heart-held)"
+render_opaque bear_yellow_heart.png     291 316 "$(bear yellow smile heart-held '#f5c518')"
+render_opaque bear_green_heart.png      291 316 "$(bear green smile heart-held '#43a047')"
+render_opaque bear_blue_heart.png       291 316 "$(bear blue smile heart-held '#1e6fd9')"
+render_opaque bear_heart_in_mouth.png   291 316 "$(bear in_mouth open-mouth heart-in-mouth)"
+render_opaque bear_heart_swallowed.png  291 316 "$(bear swallowed open-mouth heart-tip paws-on-chest)"
+render_opaque bear_heart_gone.png       291 316 "$(bear gone smile paws-on-chest)"
 
 # The program's icon; the smallest size has its own drawing on the pixel grid.
 render icon_16.png    16  16 "$svg/icon_small.svg"

@@ -6,11 +6,15 @@
 #include <wx/settings.h>
 
 #include "game/board_painter.h"
+#include "dialogs/message_dialog.h"
 #include "dialogs/ranking_dialog.h"
 #include "cards/court_card_picker.h"
 #include "model/command_ids.h"
 #include "model/menu_captions.h"
 #include "model/ranking_table.h"
+#include "platform/data_paths.h"
+#include "platform/message_box.h"
+#include "speech_request/speech_request.h"
 
 namespace brelio {
 
@@ -26,20 +30,21 @@ CChildView::CChildView(GameSession& session, const Config& settings)
       frame_(session.Frame()),
       settings_(settings),
       game_(session.Cards()),
-      timers_([this](int id) { OnTimer(id); }) {
+      timers_([this](int id) { OnTimer(id); }),
+      tiles_(session.Tiles()),
+      menu_(session.App()) {
   game_.AttachBoard(*this, timers_);
-  m_bNeedTilePicture = 1;
+  tiles_.AttachBoard(*this, timers_, AppMessageBoxes());
   m_crBackground = ToColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
   InitQuestionFont();
   m_menuLookup.Insert(0, ToWxId(ID_LOOKUP_MEANING), L"意味をネットで探す");
-  for (auto& history : tileHistory_) history.fill(-1);
-  tileHistoryPosition_.fill(0);
-  tilePictureMade_ = false;
 }
 
 CChildView::~CChildView() {
   timers_.Stop(kBoardTimer);
+  timers_.Stop(kRevealTimer);
   game_.Detach();
+  tiles_.Detach();
 }
 
 bool CChildView::Create(wxWindow* parent) {
@@ -50,10 +55,12 @@ bool CChildView::Create(wxWindow* parent) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &CChildView::OnPaint, this);
   Bind(wxEVT_SIZE, &CChildView::OnSize, this);
+  // A double click is no press of its own: the second press of a fast pair is only
+  // released, so a quick second click never acts twice.
   Bind(wxEVT_LEFT_DOWN, &CChildView::OnLButtonDown, this);
-  Bind(wxEVT_LEFT_DCLICK, &CChildView::OnLButtonDown, this);
   Bind(wxEVT_LEFT_UP, &CChildView::OnLButtonUp, this);
   Bind(wxEVT_MOTION, &CChildView::OnMouseMove, this);
+  Bind(wxEVT_RIGHT_DOWN, &CChildView::OnRButtonDown, this);
   Bind(wxEVT_MENU, &CChildView::OnRanking, this, ToWxId(ID_RANKING));
   Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateRanking, this, ToWxId(ID_RANKING));
   Bind(wxEVT_MENU, &CChildView::OnAppleMenu, this, ToWxId(ID_APPLE_MENU));
@@ -63,6 +70,7 @@ bool CChildView::Create(wxWindow* parent) {
     Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateHint, this, ToWxId(hint));
   }
   LayoutCards();
+  menu_.SetClientSize({GetClientSize().GetWidth(), GetClientSize().GetHeight()});
   return true;
 }
 
@@ -94,10 +102,35 @@ void CChildView::PaintBoard(Canvas& canvas) {
   Size client = canvas.GetSize();
   PaintBoardBackground(canvas, client, m_crBackground);
   if (frame_.m_nGroup == kTileGroup) {
-    // The tile board is drawn here once the tile game stands.
+    if (tiles_.NeedsSetUp()) SetUpTileGameLater();
+    else tiles_.Paint(canvas);
   } else {
     DrawCards(canvas);
   }
+  // The open menu is drawn over everything else.
+  if (menu_.IsOpen()) DrawAppleMenu(canvas, menu_.Layout(), menu_.Page(), MenuSource(), menuDrawing_);
+}
+
+void CChildView::SetUpTileGameLater() {
+  if (tileSetUpQueued_) return;
+  tileSetUpQueued_ = true;
+  CallAfter([this] {
+    tileSetUpQueued_ = false;
+    if (frame_.m_nGroup != kTileGroup || !tiles_.NeedsSetUp() || !HasItsSize()) return;
+    session_.SetUpTileGame(m_lfQuestion.faceName);
+    RedrawBoard();
+  });
+}
+
+bool CChildView::HasItsSize() const { return IsShownOnScreen() && GetClientSize().GetWidth() != 0; }
+
+Size CChildView::ClientSize() const {
+  const wxSize client = GetClientSize();
+  return {client.GetWidth(), client.GetHeight()};
+}
+
+void CChildView::ShowMessage(const std::wstring& text, int milliseconds) {
+  ShowMessageBox(this, text, milliseconds, session_.Random());
 }
 
 void CChildView::LayoutCards() {
@@ -192,6 +225,7 @@ void CChildView::UpdateCaption() {
 void CChildView::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   EnsureBackBuffer();
+  if (frame_.m_nGroup == kTileGroup && tiles_.NeedsSetUp()) SetUpTileGameLater();
   wxGraphicsContext* gc = dc.GetGraphicsContext();
   auto* cr = gc != nullptr ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
   if (cr == nullptr) return;
@@ -205,56 +239,57 @@ void CChildView::OnSize(wxSizeEvent& event) {
   // Every resize lays the cards out afresh over the whole board, before anything paints
   // or is clicked.
   LayoutCards();
+  menu_.SetClientSize({GetClientSize().GetWidth(), GetClientSize().GetHeight()});
+  if (frame_.m_nGroup == kTileGroup && GetClientSize().GetWidth() != 0) tiles_.LayoutTileBoard();
   buffer_.reset();
   Refresh(false);
   event.Skip();
 }
 
 // --- mouse ---------------------------------------------------------------------------
+// While the on-board menu is open it takes the left button and the moves; while it is
+// closed they go to the game on the board.
 
 void CChildView::OnLButtonDown(wxMouseEvent& event) {
-  if (app_.MenuPanel == 0) game_.PressCard(event.GetX(), event.GetY(), true);
+  const MenuOutcome outcome = menu_.OnButtonDown({event.GetX(), event.GetY()}, MenuSource());
+  if (outcome.action == MenuAction::PassOn) game_.PressCard(event.GetX(), event.GetY(), true);
+  else ApplyMenuOutcome(outcome);
   event.Skip();
 }
 
 void CChildView::OnMouseMove(wxMouseEvent& event) {
-  if (app_.MenuPanel == 0) game_.PressCard(event.GetX(), event.GetY(), false);
+  const MenuOutcome outcome = menu_.OnPointerMove({event.GetX(), event.GetY()}, MenuSource());
+  if (outcome.action == MenuAction::PassOn) game_.PressCard(event.GetX(), event.GetY(), false);
+  else ApplyMenuOutcome(outcome);
   event.Skip();
 }
 
 void CChildView::OnLButtonUp(wxMouseEvent& event) {
-  if (app_.MenuPanel == 0) session_.ReleaseAt(event.GetX(), event.GetY());
+  const MenuOutcome outcome = menu_.OnButtonUp({event.GetX(), event.GetY()}, MenuSource());
+  if (outcome.action == MenuAction::PassOn) session_.ReleaseAt(event.GetX(), event.GetY());
+  else ApplyMenuOutcome(outcome);
   event.Skip();
 }
 
-void CChildView::OnTimer(int id) {
-  // Timer 1 serves the hint sequences and the tile game once they stand.
-}
-
-void CChildView::OnRanking(wxCommandEvent&) {
-  // The tile game keeps no ranking.
-  if (!HasRanking(frame_.m_nGroup)) return;
-  if (app_.MenuPanel == 1) {
-    app_.MenuPanel = 0;
-    RedrawBoard();
+// Every right click of the board comes here: beside the cards (in the tile game beside
+// the tile board) it opens or closes the on-board menu; on an idiom shown face up it is
+// the dictionary's.
+void CChildView::OnRButtonDown(wxMouseEvent& event) {
+  const RightClick click = session_.RightClickAt(event.GetX(), event.GetY());
+  switch (click.target) {
+    case RightClick::Target::Menu: ApplyMenuOutcome(menu_.ToggleTopPage()); break;
+    case RightClick::Target::Idiom: break;  // the dictionary's pop-up for the idiom at click.entry
+    case RightClick::Target::Nothing: break;
   }
-  ShowRankingDialog(this, *this, session_, settings_, frame_.m_nGroup, frame_.CurrentSet(), false, 0);
+  event.Skip();
 }
-
-// The on-board menu and the hints are built in the board once they stand; until then
-// their tool-bar buttons do nothing, and the hint buttons are greyed out.
-void CChildView::OnAppleMenu(wxCommandEvent&) {}
-
-void CChildView::OnModeMenu(wxCommandEvent&) {}
-
-void CChildView::OnHint(wxCommandEvent&) {}
-
-void CChildView::OnUpdateHint(wxUpdateUIEvent& event) { event.Enable(false); }
 
 void CChildView::OnUpdateRanking(wxUpdateUIEvent& event) { event.Enable(HasRanking(frame_.m_nGroup)); }
 
 int CChildView::OnGameRequest(const GameRequest& request) {
-  // The greeting is read aloud once the speech library stands.
+  if (const auto* speak = std::get_if<SpeakRequest>(&request)) {
+    SpeechRequest(DataFolder(), app_.ProgramFolder).SpeakText(speak->text);
+  }
   return 0;
 }
 

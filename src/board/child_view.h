@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "apple_menu/apple_menu.h"
+#include "apple_menu/apple_menu_painter.h"
 #include "game/card_game.h"
 #include "game/card_layout.h"
 #include "game/game_session.h"
@@ -24,7 +26,7 @@
 
 namespace brelio {
 
-class CChildView : public wxWindow, public CardGameView, public GameRequestTarget {
+class CChildView : public wxWindow, public CardGameView, public TileGameView, public GameRequestTarget {
  public:
   // Builds the board's start state over the running game, which it shows and drives; the
   // window itself is made by Create().
@@ -41,6 +43,12 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   void PaintBoard(Canvas& canvas);
   // Repaints the whole board at once (the back buffer, then the window).
   void RedrawBoard() override;
+
+  // TileGameView: the tile game draws into the back buffer too.
+  Size ClientSize() const override;
+  bool HasItsSize() const override;
+  void ShowMessage(const std::wstring& text, int milliseconds) override;
+  Colour Background() const override { return m_crBackground; }
   // Draws a court card chosen at random over the board; it stays until the board is
   // next redrawn.
   void DrawCourtCard();
@@ -59,14 +67,15 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
 
   // The board's back buffer (what the window shows); drawing into it and calling
   // ShowRect makes the change visible.
-  Canvas& BackBuffer();
-  void ShowRect(const Rect& rect);
+  Canvas& BackBuffer() override;
+  void ShowRect(const Rect& rect) override;
 
   const FontSpec& QuestionFont() const { return m_lfQuestion; }
   void SetQuestionFont(const FontSpec& font) { m_lfQuestion = font; }
   Colour BackgroundColour() const { return m_crBackground; }
   const CardLayout& Layout() const { return layout_; }
-  int m_bNeedTilePicture = 1;
+  // The on-board menu: whether it is open, its page and pressed button, where it lies.
+  const AppleMenu& Menu() const { return menu_; }
 
  private:
   void InitQuestionFont();
@@ -76,6 +85,9 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   void DrawCardOn(Canvas& canvas, int card);
   void DrawProgressOn(Canvas& canvas);
   void EnsureBackBuffer();
+  // The tile game is set up when the board first has a size to show it in, never while
+  // painting: its set-up may show a message box.
+  void SetUpTileGameLater();
 
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
@@ -89,6 +101,20 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   void OnHint(wxCommandEvent& event);
   void OnUpdateHint(wxUpdateUIEvent& event);
   void OnUpdateRanking(wxUpdateUIEvent& event);
+  void OnRButtonDown(wxMouseEvent& event);
+
+  // --- the on-board menu (child_view_menu.cpp) ---------------------------------------
+  // What the menu's pages read of the game.
+  AppleMenuSource MenuSource() const;
+  // Does what the menu's answer to an event asks: press feedback, a repaint, a command.
+  void ApplyMenuOutcome(const MenuOutcome& outcome);
+  // A command chosen in the menu: the ranking here, every other one through the frame.
+  void ExecuteAppleMenuCommand(int commandId);
+  void ShowRanking();
+
+  // --- the hints (child_view_hints.cpp) -------------------------------------------------
+  // Redraws what a hint changed and arms timer 1 for its next step.
+  void ApplyHintStep(const HintStep& step);
 
   GameSession& session_;
   AppState& app_;
@@ -101,11 +127,10 @@ class CChildView : public wxWindow, public CardGameView, public GameRequestTarge
   Colour m_crBackground = 0;
   wxMenu m_menuLookup;
   std::unique_ptr<CairoCanvas> buffer_;
-
-  // The tile game's memory of the idiom pairs it showed, per tile set.
-  std::array<std::array<int, 10>, 4> tileHistory_{};
-  std::array<int, 4> tileHistoryPosition_{};
-  bool tilePictureMade_ = false;
+  TileGame& tiles_;
+  bool tileSetUpQueued_ = false;
+  AppleMenu menu_;
+  AppleMenuDrawing menuDrawing_;
 };
 
 }  // namespace brelio

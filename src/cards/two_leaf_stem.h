@@ -6,7 +6,7 @@
 // from the last point back to the first gives the stem its second side. Each card places
 // it with MovedTo(two_leaf_stem::kStem, offset).
 //
-// Used by: queen_of_clubs.cpp (both flowers); the Queen of apples uses it for hers.
+// Used by: queen_of_clubs.cpp and queen_of_apples.cpp (both flowers of each).
 
 #include "cards/card_authoring.h"
 

@@ -19,7 +19,7 @@ GameDialog::GameDialog(wxWindow* parent, const wxString& caption, int timerId, T
   });
 }
 
-GameDialog::~GameDialog() { StopTimer(); }
+GameDialog::~GameDialog() { StopTimers(); }
 
 void GameDialog::OnCancel() { EndWith(wxID_CANCEL); }
 
@@ -32,15 +32,18 @@ void GameDialog::EndWith(int result) {
   }
 }
 
-void GameDialog::StartTimer(int milliseconds) {
-  m_bTimerOn = 1;
-  timers_->Start(timerId_, milliseconds);
+void GameDialog::StartTimer(int id, int milliseconds) {
+  running_.insert(id);
+  timers_->Start(id, milliseconds);
 }
 
-void GameDialog::StopTimer() {
-  if (m_bTimerOn == 0) return;
-  timers_->Stop(timerId_);
-  m_bTimerOn = 0;
+void GameDialog::StopTimer(int id) {
+  if (running_.erase(id) == 0) return;
+  timers_->Stop(id);
+}
+
+void GameDialog::StopTimers() {
+  while (!running_.empty()) StopTimer(*running_.begin());
 }
 
 }  // namespace brelio

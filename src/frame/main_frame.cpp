@@ -38,7 +38,10 @@ CMainFrame::CMainFrame(GameSession& session, Sound& sound, Config& settings)
   m_bFirstActivate = 1;
 }
 
-CMainFrame::~CMainFrame() { session_.Cards().Detach(); }
+CMainFrame::~CMainFrame() {
+  session_.Cards().Detach();
+  session_.Tiles().Detach();
+}
 
 bool CMainFrame::CreateFrame() {
   if (!wxFrame::Create(nullptr, wxID_ANY, wxString(kApplicationTitle), wxDefaultPosition, wxSize(900, 700),
@@ -119,7 +122,7 @@ void CMainFrame::BuildStatusBar() {
 
 void CMainFrame::OnSize(wxSizeEvent& event) {
   RememberNormalRect();
-  // The tile board is laid out again here once the tile game stands.
+  // The board lays its cards and its tile board out again when its own size changes.
   event.Skip();
 }
 
@@ -203,9 +206,19 @@ void CMainFrame::OnQuestionSet(wxCommandEvent& event) {
 }
 
 void CMainFrame::OnTileSet(wxCommandEvent& event) {
-  // The tile board is reset and a new tile game started here once the tile game stands.
-  ApplySetCommand(state_, FromWxId(event.GetId()));
+  std::optional<SetCommand> command = ApplySetCommand(state_, FromWxId(event.GetId()));
+  if (!command) return;
+  session_.Tiles().ResetTileBoard();
+  NewTileGame(command->set);
   RefreshMenuMarks();
+}
+
+void CMainFrame::NewTileGame(int set) {
+  state_.m_nGroup = kTileGroup;
+  session_.NewTileGame(set, m_wndView->QuestionFont().faceName);
+  m_wndView->UpdateCaption();
+  app_.MenuPanel = 0;
+  m_wndView->RedrawBoard();
 }
 
 void CMainFrame::OnLookupMeaning(wxCommandEvent&) {}
@@ -214,17 +227,25 @@ void CMainFrame::OnDictMenu(wxCommandEvent&) { CloseBoardMenu(); }
 
 void CMainFrame::OnDictionaryChoice(wxCommandEvent&) { CloseBoardMenu(); }
 
-void CMainFrame::OnTileStart(wxCommandEvent&) {}
+void CMainFrame::OnTileStart(wxCommandEvent&) {
+  if (state_.m_nGroup == kTileGroup) session_.Tiles().OnTileStart();
+}
 
-void CMainFrame::OnUpdateTileStart(wxUpdateUIEvent& event) { event.Enable(false); }
+void CMainFrame::OnUpdateTileStart(wxUpdateUIEvent& event) {
+  event.Enable(state_.m_nGroup == kTileGroup && session_.Tiles().CanStart());
+}
 
-void CMainFrame::OnSolveTiles(wxCommandEvent&) {}
+void CMainFrame::OnSolveTiles(wxCommandEvent&) { session_.Tiles().OnSolveTiles(); }
 
-void CMainFrame::OnUpdateSolveTiles(wxUpdateUIEvent& event) { event.Enable(false); }
+void CMainFrame::OnUpdateSolveTiles(wxUpdateUIEvent& event) {
+  event.Enable(state_.m_nGroup == kTileGroup && session_.Tiles().CanSolve());
+}
 
 void CMainFrame::OnAppAbout(wxCommandEvent&) {
+  // The board shows its back buffer: showing it again would keep the closed menu on the
+  // screen, so the board is painted afresh.
   app_.MenuPanel = 0;
-  m_wndView->Refresh(false);
+  m_wndView->RedrawBoard();
 }
 
 void CMainFrame::OnExit(wxCommandEvent&) { Close(); }

@@ -150,8 +150,8 @@ void CMainFrame::OnQuestionFont(wxCommandEvent&) {
   wxFontDialog dialog(this, data);
   if (dialog.ShowModal() != wxID_OK) return;
   m_wndView->SetQuestionFont(FromWxFont(ChosenFont(dialog), current));
-  // In the tile game its picture is rendered anew here with the new face once the tile
-  // game stands.
+  // The tile picture takes the new face.
+  if (state_.m_nGroup == kTileGroup) session_.Tiles().RenderPicture(m_wndView->QuestionFont().faceName);
   m_wndView->RedrawBoard();
 }
 

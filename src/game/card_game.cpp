@@ -138,7 +138,7 @@ bool CardGame::ShowsHalfMark(int card) const {
 int CardGame::CardFromPoint(int x, int y) const {
   for (int i = 0; i < kCardPlaces; ++i) {
     const Rect& r = m_rcCards[At(i)];
-    if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom) return i;
+    if (r.HoldsWithEdges({x, y})) return i;
   }
   return -1;
 }

@@ -5,6 +5,7 @@
 #include "game/card_game_view.h"
 #include "game/card_layout.h"
 #include "game/game_end_dialogs.h"
+#include "game/hints.h"
 #include "game/question_set.h"
 #include "model/app_state.h"
 #include "model/frame_state.h"
@@ -54,7 +55,7 @@ struct CardGameContext {
 // the end of a game. The board that shows the game attaches itself (its drawing and
 // its timers) and the end-of-game dialogs; until it does, the game draws and asks
 // nothing.
-class CardGame {
+class CardGame : public HintCards {
  public:
   explicit CardGame(const CardGameContext& context);
   CardGame(const CardGame&) = delete;
@@ -95,7 +96,7 @@ class CardGame {
   const std::array<Rect, kCardPlaces>& CardRects() const { return m_rcCards; }
 
   // --- what the board and the hints read -----------------------------------------------
-  int CardStateOf(int place) const { return m_nCardState[static_cast<std::size_t>(place)]; }
+  int CardStateOf(int place) const override { return m_nCardState[static_cast<std::size_t>(place)]; }
   const std::array<int, kCardStateSlots>& CardStates() const { return m_nCardState; }
   int Deck(int place) const { return m_deck[static_cast<std::size_t>(place)]; }
   const std::array<int, kCardPlaces>& Decks() const { return m_deck; }
@@ -104,19 +105,19 @@ class CardGame {
   int PressedCard() const { return m_nPressedCard; }
   int Round() const { return m_nRound; }
   int Rounds() const { return m_nRounds; }
-  int CardCount() const { return m_nCards; }
+  int CardCount() const override { return m_nCards; }
   int Matched() const { return m_nMatched; }
   int Score() const { return m_nScore; }
   int Phase() const { return m_nPhase; }
-  int ActiveHintMode() const { return m_nHintMode; }
+  int ActiveHintMode() const override { return m_nHintMode; }
   bool InputLocked() const { return m_bInputLocked != 0; }
 
   // --- what the hints change ----------------------------------------------------------
-  void SetCardState(int place, int state) { m_nCardState[static_cast<std::size_t>(place)] = state; }
+  void SetCardState(int place, int state) override { m_nCardState[static_cast<std::size_t>(place)] = state; }
   // Hints cost points and may take the score below 0.
-  void AddPoints(int points) { m_nScore += points; }
-  void SetHintMode(int mode) { m_nHintMode = mode; }
-  void SetInputLocked(bool locked) { m_bInputLocked = locked ? 1 : 0; }
+  void AddPoints(int points) override { m_nScore += points; }
+  void SetHintMode(int mode) override { m_nHintMode = mode; }
+  void SetInputLocked(bool locked) override { m_bInputLocked = locked ? 1 : 0; }
 
  private:
   friend struct CardGameTestAccess;

@@ -1,5 +1,7 @@
 #include "game/game_session.h"
 
+#include "model/command_ids.h"
+
 namespace brelio {
 
 namespace {
@@ -12,7 +14,10 @@ std::wstring QuestionFolderOf(const std::wstring& programFolder) {
 }
 
 GameSession::GameSession(std::wstring programFolder, const Clock& clock, Sound& sound)
-    : questions_(QuestionFolderOf(programFolder)), cards_({questions_, frame_, app_, sound, random_, ranking_}) {
+    : sound_(sound),
+      questions_(QuestionFolderOf(programFolder)),
+      cards_({questions_, frame_, app_, sound, random_, ranking_}),
+      tiles_(app_, frame_, sound, random_) {
   app_.ProgramFolder = std::move(programFolder);
   // The file's records are read over an all-empty table.
   FillInitialRanking(ranking_);
@@ -22,8 +27,60 @@ GameSession::GameSession(std::wstring programFolder, const Clock& clock, Sound& 
 }
 
 void GameSession::ReleaseAt(int x, int y) {
-  if (frame_.m_nGroup == kTileGroup) return;
+  if (frame_.m_nGroup == kTileGroup) {
+    tiles_.ClickTile({x, y}, false);
+    return;
+  }
   cards_.OnCardClick(x, y);
+}
+
+std::function<TileIdiom(int)> GameSession::LoadedIdioms() const {
+  return [this](int question) { return TileIdiomOf(questions_.Questions()[static_cast<std::size_t>(question)]); };
+}
+
+void GameSession::NewTileGame(int set, const std::wstring& faceName) {
+  questions_.LoadLevelQuestions(set);
+  cards_.ClearBoard();
+  tiles_.NewGame(set, LoadedIdioms(), faceName);
+}
+
+void GameSession::SetUpTileGame(const std::wstring& faceName) {
+  tiles_.SetUp(frame_.m_nSelectedSet[kTileGroup], LoadedIdioms(), faceName);
+}
+
+TileIdiom TileIdiomOf(const QuestionRecord& record) {
+  auto at = [](const std::wstring& half, std::size_t i) { return i < half.size() ? half[i] : L'\0'; };
+  return {at(record.firstHalf, 0), at(record.firstHalf, 1), at(record.secondHalf, 0), at(record.secondHalf, 1)};
+}
+
+RightClick GameSession::RightClickAt(int x, int y) const {
+  if (frame_.m_nGroup == kTileGroup) {
+    const TileLayout& layout = tiles_.Layout();
+    if (!layout.m_rcTileBoard.HoldsWithEdges({x, y})) return {RightClick::Target::Menu};
+    // The cell's place names the idiom, not the tile lying there; where two cells share
+    // an edge the later one counts.
+    for (int cell = kTileCells - 1; cell >= 0; --cell) {
+      if (layout.m_rcTileCells[static_cast<std::size_t>(cell)].HoldsWithEdges({x, y}))
+        return {RightClick::Target::Idiom, cell / kTileCols};
+    }
+    return {RightClick::Target::Nothing};
+  }
+  const int card = cards_.CardFromPoint(x, y);
+  if (card < 0) return {RightClick::Target::Menu};
+  if (cards_.CardStateOf(card) < kCardFaceUp) return {RightClick::Target::Nothing};
+  return {RightClick::Target::Idiom, card};
+}
+
+bool GameSession::HintsOffered() const { return CardHints::CanStart(cards_.ActiveHintMode(), frame_.m_nGroup); }
+
+HintStep GameSession::StartHint(int commandId) {
+  sound_.Stop();
+  switch (commandId) {
+    case ID_HINT_ALWAYS: return hints_.ShowAlways(cards_);
+    case ID_HINT_ALL: return hints_.ShowAll(cards_);
+    case ID_HINT_ONE_BY_ONE: return hints_.ShowOneByOne(cards_, frame_.m_nGroup);
+    default: return {};
+  }
 }
 
 }  // namespace brelio

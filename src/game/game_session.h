@@ -1,13 +1,16 @@
 #pragma once
 
 // A running game's state, owned in one place: the state the windows share, the game
-// selection, the generator, the ranking table, the question set and the card game. The
-// application object makes one at start-up and hands it by reference to the frame, the
-// board and the dialogs, which keep no state of the game of their own.
+// selection, the generator, the ranking table, the question set, the card game with its
+// hints and the tile game. The application object makes one at start-up and hands it by
+// reference to the frame, the board and the dialogs, which keep no state of the game of
+// their own.
 
+#include <functional>
 #include <string>
 
 #include "game/card_game.h"
+#include "game/hints.h"
 #include "game/question_set.h"
 #include "model/app_state.h"
 #include "model/frame_state.h"
@@ -15,12 +18,26 @@
 #include "platform/clock.h"
 #include "platform/crt_random.h"
 #include "platform/sound.h"
+#include "tiles/tile_game.h"
 
 namespace brelio {
 
 // Where the question files and their voices lie: the program folder's "BrelioMZururir/",
 // at most 259 characters.
 std::wstring QuestionFolderOf(const std::wstring& programFolder);
+
+// What a right click on the board is about.
+struct RightClick {
+  enum class Target {
+    Menu,     // beside the cards, or beside the tile board: the on-board menu opens or closes
+    Idiom,    // an idiom shows there: `entry` is its card, or in the tile game the picture's
+              // idiom 0 (upper row) or 1
+    Nothing,  // a card lies there face down or taken away, or no tile cell lies there
+  };
+  Target target = Target::Nothing;
+  int entry = -1;
+  friend bool operator==(const RightClick&, const RightClick&) = default;
+};
 
 class GameSession {
  public:
@@ -37,18 +54,47 @@ class GameSession {
   RankingTable& Ranking() { return ranking_; }
   QuestionSet& Questions() { return questions_; }
   CardGame& Cards() { return cards_; }
+  TileGame& Tiles() { return tiles_; }
+
+  // A new game of tile set `set`, which the frame has made current: the set's question
+  // file, the card game cleared away, and the tile game set up with its picture in the
+  // face `faceName` (or, while the board has no width yet, left for the board to set up).
+  void NewTileGame(int set, const std::wstring& faceName);
+  // The tile game's set-up for the frame's tile set, once the board has a width.
+  void SetUpTileGame(const std::wstring& faceName);
+  // Where a running hint sequence stands.
+  const CardHints& Hints() const { return hints_; }
 
   // A release of the left button on the board while its menu is closed, at client point
-  // x, y: a card click, except in the tile group, whose board takes its own clicks.
+  // x, y: a card click, or in the tile group a click on the tile board.
   void ReleaseAt(int x, int y);
+  // A press of the right button on the board at client point x, y.
+  RightClick RightClickAt(int x, int y) const;
+
+  // The hint commands are offered while no hint runs, outside the six-choice quiz.
+  bool HintsOffered() const;
+  // Hint command `commandId` (いつでも表示, ヒント全開 or ヒント順送り): any sound stops, then
+  // the hint is bought and starts on the cards.
+  HintStep StartHint(int commandId);
+  // A tick of the board's timer 1 in a card group.
+  HintStep HintTick() { return hints_.Tick(cards_); }
 
  private:
+  // The idioms of the loaded question set, by question index, for the tile picture.
+  std::function<TileIdiom(int)> LoadedIdioms() const;
+
+  Sound& sound_;
   AppState app_;
   FrameState frame_;
   CrtRandom random_;
   RankingTable ranking_;
   QuestionSet questions_;
   CardGame cards_;
+  CardHints hints_;
+  TileGame tiles_;
 };
+
+// The four characters an idiom gives the tile picture.
+TileIdiom TileIdiomOf(const QuestionRecord& record);
 
 }  // namespace brelio

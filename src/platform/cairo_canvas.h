@@ -62,7 +62,7 @@ class CairoCanvas : public Canvas {
   void StretchBlit(const Rect& dest, Canvas& source, const Rect& sourceRect) override;
   void AlphaBlend(const Rect& dest, Canvas& source, const Rect& sourceRect, int opacity) override;
 
-  // The image, for showing it on a window or saving it. Pending drawing is flushed.
+  // The image, for showing it on a window or saving it. Drawing still queued is flushed first.
   cairo_surface_t* Surface();
   // The colour of one pixel (0x00BBGGRR), for tests.
   Colour PixelAt(int x, int y);

@@ -19,7 +19,7 @@ class Config {
   // False when the value could not be stored (a name the file cannot hold, for one).
   virtual bool WriteString(const std::wstring& section, const std::wstring& entry, const std::wstring& value) = 0;
   virtual bool WriteInt(const std::wstring& section, const std::wstring& entry, int value) = 0;
-  // Writes pending values to the backing store; false on failure.
+  // Writes the values set so far to the backing store; false on failure.
   virtual bool Flush() = 0;
 };
 

@@ -159,6 +159,23 @@ bool WriteFileAtomically(const std::wstring& path, const std::string& bytes) {
   return true;
 }
 
+bool WriteFreshPrivateFile(const std::wstring& path, const std::string& bytes) {
+  std::string target = WideToUtf8(path);
+  if (unlink(target.c_str()) != 0 && errno != ENOENT) return false;
+  // O_EXCL with O_CREAT refuses any entry that is back at the path by now, a
+  // symbolic link included, instead of following it.
+  int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+  if (fd < 0) return false;
+  // A strict creation mask could take away the owner's own read permission, which
+  // whoever reads the file back needs.
+  bool ok = fchmod(fd, 0600) == 0 && WriteAll(fd, bytes);
+  if (close(fd) != 0) ok = false;
+  if (!ok) unlink(target.c_str());
+  return ok;
+}
+
+bool RemoveFile(const std::wstring& path) { return unlink(WideToUtf8(path).c_str()) == 0; }
+
 bool FileExists(const std::wstring& path) {
   struct stat info {};
   return stat(WideToUtf8(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);

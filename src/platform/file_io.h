@@ -22,6 +22,16 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path, std::size_t m
 // failure the old file is untouched and false is returned; an empty path writes nothing.
 bool WriteFileAtomically(const std::wstring& path, const std::string& bytes);
 
+// Writes the bytes to a file created afresh at `path`, readable and writable by this
+// user only. Whatever stood at the path first is removed, a symbolic link as a link:
+// it is never followed, so a link placed there cannot send the bytes elsewhere. When
+// the path cannot be cleared or the file cannot be written whole, nothing of ours is
+// left there and false is returned.
+bool WriteFreshPrivateFile(const std::wstring& path, const std::string& bytes);
+
+// Removes a file or a symbolic link (never what the link points at).
+bool RemoveFile(const std::wstring& path);
+
 bool FileExists(const std::wstring& path);
 
 }  // namespace brelio

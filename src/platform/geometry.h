@@ -37,6 +37,8 @@ struct Rect {
   int Height() const { return bottom - top; }
   bool IsEmpty() const { return right <= left || bottom <= top; }
   Rect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+  // The game's hit tests count all four edges as inside, the right and bottom ones too.
+  bool HoldsWithEdges(Point p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

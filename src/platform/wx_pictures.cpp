@@ -108,4 +108,6 @@ const wxBitmap& ToolBarImage(int index) {
 
 const wxIconBundle& ProgramIcon() { return Loaded().iconBundle; }
 
+wxBitmap EmbeddedBitmap(std::string_view fileName) { return LoadEmbeddedPng(fileName); }
+
 }  // namespace brelio

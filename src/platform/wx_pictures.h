@@ -6,6 +6,8 @@
 #include <wx/bitmap.h>
 #include <wx/iconbndl.h>
 
+#include <string_view>
+
 #include "platform/canvas.h"
 
 namespace brelio {
@@ -17,6 +19,10 @@ const wxBitmap& PictureBitmap(Picture picture);
 // Tool-bar image 0..5 (66×60), in the order of the tool-bar buttons.
 constexpr int kToolBarImageCount = 6;
 const wxBitmap& ToolBarImage(int index);
+
+// An embedded PNG file by its name ("bear_red_heart.png"), decoded afresh; an empty
+// bitmap when it is missing or cannot be decoded.
+wxBitmap EmbeddedBitmap(std::string_view fileName);
 
 // The program's icon in the sizes the desktop asks for.
 const wxIconBundle& ProgramIcon();

@@ -3,11 +3,20 @@
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
 #include "dialogs/points_dialog.h"
 #include "dialogs/ranking_dialog.h"
 #include "model/command_ids.h"
 #include "model/ranking_table.h"
 #include "platform/cairo_canvas.h"
+#include "platform/file_io.h"
+#include "platform/text_codec.h"
+#include "speech/wave.h"
 #include "support/dialog_snapshot.h"
 #include "support/game_with_watched_sound.h"
 
@@ -16,7 +25,21 @@ namespace {
 
 using testing::RunningGame;
 
-class EndOfGame : public testing::GameWithWatchedSound {};
+// The speech library writes what it says into a WAV file here instead of playing it.
+class EndOfGame : public testing::GameWithWatchedSound {
+ protected:
+  void SetUp() override {
+    setenv("TALVOX_WAV_OUT", greetingWave.c_str(), 1);
+    GameWithWatchedSound::SetUp();
+  }
+  void TearDown() override {
+    GameWithWatchedSound::TearDown();
+    unsetenv("TALVOX_WAV_OUT");
+  }
+
+  testing::TempFolder heard;
+  const std::string greetingWave = heard.Path() + "greeting.wav";
+};
 
 void Press(wxButton* button) {
   wxCommandEvent click(wxEVT_BUTTON, button->GetId());
@@ -73,7 +96,20 @@ TEST_F(EndOfGame, AWholeGameEntersTheRankingUnderANewNameAndKeepsItAfterARestart
   EXPECT_EQ(best.score, 100);
   EXPECT_EQ(best.nameAndDate.rfind(L"テスト 太郎 ", 0), 0u);
   EXPECT_EQ(Frame().App().RankingChanged, 1);
-  // The greeting was asked for, and the same set starts again.
+  // The board read the greeting aloud through the speech library and cleared its
+  // request file away.
+  std::optional<std::string> wave = ReadWholeFile(Utf8ToWide(greetingWave));
+  ASSERT_TRUE(wave.has_value());
+  std::optional<talvox::Pcm> greeting = talvox::ParseWave(*wave);
+  ASSERT_TRUE(greeting.has_value());
+  const double seconds = static_cast<double>(greeting->samples.size()) / greeting->rate;
+  int peak = 0;
+  for (std::int16_t sample : greeting->samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+  std::printf("greeting: %.2f s, peak %d\n", seconds, peak);
+  EXPECT_GT(seconds, 1.0);
+  EXPECT_GT(peak, 3000);
+  EXPECT_FALSE(std::filesystem::exists(game->folders.Data().Path() + "Quillmere/msspeak2.xml"));
+  // The same set starts again.
   EXPECT_EQ(Cards().Phase(), kPhasePlaying);
   EXPECT_EQ(Cards().Score(), 10);
   EXPECT_EQ(Cards().Matched(), 0);

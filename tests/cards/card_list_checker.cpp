@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/recording_canvas.h"
+
 namespace brelio::testing {
 
 namespace {
@@ -186,7 +188,43 @@ void CheckGiven(std::span<const CardShape> list, const GivenEntry& given, std::v
   }
 }
 
+// Counts the drawing objects a picture makes.
+class CountingCanvas : public RecordingCanvas {
+ public:
+  PenHandle CreatePen(int width, Colour colour) override {
+    ++pens;
+    return RecordingCanvas::CreatePen(width, colour);
+  }
+  BrushHandle CreateBrush(Colour colour) override {
+    ++brushes;
+    return RecordingCanvas::CreateBrush(colour);
+  }
+  int pens = 0;
+  int brushes = 0;
+};
+
+void Expect(std::vector<std::string>& faults, const char* what, long got, long want) {
+  if (got != want) faults.push_back(std::string(what) + ": " + std::to_string(got) + " where " +
+                                    std::to_string(want) + " are due");
+}
+
 }  // namespace
+
+std::vector<std::string> CheckCardDrawing(void (*draw)(Canvas& canvas, const Rect& target),
+                                          const CardTotals& totals) {
+  std::vector<std::string> faults;
+  CountingCanvas canvas;
+  draw(canvas, {0, 0, 670, 1153});
+  Expect(faults, "figures drawn", static_cast<long>(canvas.DrawnFigures().size()), totals.shapes);
+  Expect(faults, "paths", canvas.PathCount(), totals.shapes);
+  Expect(faults, "pens made", canvas.pens, totals.shapes + 1);
+  Expect(faults, "brushes made", canvas.brushes, totals.filled + 1);
+  Expect(faults, "drawing objects left", canvas.LiveObjects(), 0);
+  if (canvas.SelectedPen() != canvas.StockPen()) faults.push_back("the canvas keeps the card's pen");
+  if (canvas.SelectedBrush() != canvas.StockBrush()) faults.push_back("the canvas keeps the card's brush");
+  for (const std::string& error : canvas.Errors()) faults.push_back("canvas: " + error);
+  return faults;
+}
 
 std::vector<TurnedPair> TurnedRun(int copyFirst, int sourceFirst, int count, Point sums) {
   std::vector<TurnedPair> pairs;

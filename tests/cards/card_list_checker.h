@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cards/card_shape.h"
+#include "platform/canvas.h"
 
 namespace brelio::testing {
 
@@ -71,5 +72,11 @@ std::vector<TurnedPair> TurnedRun(int copyFirst, int sourceFirst, int count, Poi
 
 // Every rule the list breaks, one line each; empty when the list is sound.
 std::vector<std::string> CheckCardList(std::span<const CardShape> list, const CardListRules& rules);
+
+// Draws a card on a recording canvas and reports where it does not make one figure
+// and one pen per entry and one brush per filled entry (besides the frame's own pen
+// and brush), or does not leave the canvas's pen and brush as it found them.
+std::vector<std::string> CheckCardDrawing(void (*draw)(Canvas& canvas, const Rect& target),
+                                          const CardTotals& totals);
 
 }  // namespace brelio::testing

@@ -4,6 +4,7 @@
 
 #include "cards/card_authoring.h"
 #include "cards/card_list_checker.h"
+#include "cards/court_card_face.h"
 
 namespace brelio {
 namespace {
@@ -61,6 +62,28 @@ TEST(CardListChecker, AcceptsASoundListAndReportsEveryBrokenRule) {
   EXPECT_TRUE(Mentions(faults, "entry 2: 4 points where 0 are given"));
   EXPECT_TRUE(Mentions(faults, "entry 3: box differs"));
   EXPECT_TRUE(Mentions(faults, "entry 1: point 2 at (30, 40) where (30, 41) is given"));
+}
+
+void DrawGood(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kGood); }
+
+// Draws the list, then leaves a pen of its own selected.
+void DrawAndKeepAPen(Canvas& canvas, const Rect& target) {
+  DrawGood(canvas, target);
+  canvas.SelectPen(canvas.CreatePen(1, kRed));
+}
+
+TEST(CardListChecker, ChecksTheObjectsADrawingMakesAndWhatItLeaves) {
+  const testing::CardTotals totals = GoodRules().totals;
+  EXPECT_TRUE(testing::CheckCardDrawing(DrawGood, totals).empty());
+
+  testing::CardTotals fewerFilled = totals;
+  fewerFilled.filled = 2;
+  EXPECT_TRUE(Mentions(testing::CheckCardDrawing(DrawGood, fewerFilled), "brushes made: 4 where 3"));
+
+  const auto faults = testing::CheckCardDrawing(DrawAndKeepAPen, totals);
+  EXPECT_TRUE(Mentions(faults, "pens made: 7 where 6"));
+  EXPECT_TRUE(Mentions(faults, "drawing objects left: 1"));
+  EXPECT_TRUE(Mentions(faults, "keeps the card's pen"));
 }
 
 }  // namespace

@@ -15,4 +15,13 @@ CardListTallies TallyCardList(std::span<const CardShape> list) {
   return tallies;
 }
 
+CardListPalette PaletteOf(std::span<const CardShape> list) {
+  const CardListTallies tallies = TallyCardList(list);
+  CardListPalette palette;
+  for (const auto& [width, count] : tallies.penWidths) palette.penWidths.insert(width);
+  for (const auto& [colour, count] : tallies.penColours) palette.penColours.insert(colour);
+  for (const auto& [colour, count] : tallies.fillColours) palette.fillColours.insert(colour);
+  return palette;
+}
+
 }  // namespace brelio::testing

@@ -5,6 +5,7 @@
 // filled entries use each fill colour.
 
 #include <map>
+#include <set>
 #include <span>
 
 #include "cards/card_shape.h"
@@ -18,5 +19,15 @@ struct CardListTallies {
 };
 
 CardListTallies TallyCardList(std::span<const CardShape> list);
+
+// The pen widths, pen colours and fill colours a list uses, each once, for the cards whose
+// description names them without counting them.
+struct CardListPalette {
+  std::set<int> penWidths;
+  std::set<Colour> penColours;
+  std::set<Colour> fillColours;
+};
+
+CardListPalette PaletteOf(std::span<const CardShape> list);
 
 }  // namespace brelio::testing

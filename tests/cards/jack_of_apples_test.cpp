@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/card_list_checker.h"
+#include "cards/card_list_tallies.h"
 #include "cards/court_cards.h"
 #include "cards/suit_marks.h"
 
@@ -215,19 +216,12 @@ TEST(JackOfApples, ListKeepsItsCountsCopiesExtentsAndGivenEntries) {
 }
 
 TEST(JackOfApples, PensAndFillsComeInTheirNumbers) {
-  std::map<int, int> widths;
-  std::map<Colour, int> pens;
-  std::map<Colour, int> fills;
-  for (const CardShape& shape : JackOfApplesShapes()) {
-    ++widths[shape.penWidth];
-    ++pens[shape.penColor];
-    if (shape.filled == Fill::Filled || shape.kind == ShapeKind::Ellipse) ++fills[shape.brushColor];
-  }
+  const testing::CardListTallies tallies = testing::TallyCardList(JackOfApplesShapes());
   using namespace card_colour;
-  EXPECT_EQ(widths, (std::map<int, int>{{20, 29}, {25, 2}, {30, 8}, {50, 23}, {60, 24}, {100, 40}, {120, 27},
+  EXPECT_EQ(tallies.penWidths, (std::map<int, int>{{20, 29}, {25, 2}, {30, 8}, {50, 23}, {60, 24}, {100, 40}, {120, 27},
                                         {150, 18}}));
-  EXPECT_EQ(pens, (std::map<Colour, int>{{kBlack, 90}, {kYellow, 36}, {kRed, 23}, {kWhite, 22}}));
-  EXPECT_EQ(fills, (std::map<Colour, int>{{kWhite, 27}, {kBlack, 20}, {kRed, 11}, {kGold, 9}, {kGreen, 4},
+  EXPECT_EQ(tallies.penColours, (std::map<Colour, int>{{kBlack, 90}, {kYellow, 36}, {kRed, 23}, {kWhite, 22}}));
+  EXPECT_EQ(tallies.fillColours, (std::map<Colour, int>{{kWhite, 27}, {kBlack, 20}, {kRed, 11}, {kGold, 9}, {kGreen, 4},
                                           {kCrimson, 2}, {kSilver, 2}, {kBrown, 2}}));
 }
 

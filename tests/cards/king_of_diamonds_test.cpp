@@ -3,7 +3,6 @@
 #include "cards/card_list_checker.h"
 #include "cards/court_cards.h"
 #include "cards/suit_marks.h"
-#include "platform/recording_canvas.h"
 
 namespace brelio {
 namespace {
@@ -99,33 +98,10 @@ TEST(KingOfDiamonds, ListKeepsItsCountsCopiesAndExtents) {
   }
 }
 
-// Counts the drawing objects a picture makes.
-class CountingCanvas : public RecordingCanvas {
- public:
-  PenHandle CreatePen(int width, Colour colour) override {
-    ++pens;
-    return RecordingCanvas::CreatePen(width, colour);
-  }
-  BrushHandle CreateBrush(Colour colour) override {
-    ++brushes;
-    return RecordingCanvas::CreateBrush(colour);
-  }
-  int pens = 0;
-  int brushes = 0;
-};
-
 TEST(KingOfDiamonds, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
-  CountingCanvas canvas;
-  DrawKingOfDiamonds(canvas, {0, 0, 670, 1153});
-
-  EXPECT_EQ(canvas.DrawnFigures().size(), 201u);
-  EXPECT_EQ(canvas.PathCount(), 201);
-  EXPECT_EQ(canvas.pens, 201 + 1);
-  EXPECT_EQ(canvas.brushes, 46 + 1);
-  EXPECT_EQ(canvas.SelectedPen(), canvas.StockPen());
-  EXPECT_EQ(canvas.SelectedBrush(), canvas.StockBrush());
-  EXPECT_EQ(canvas.LiveObjects(), 0);
-  EXPECT_TRUE(canvas.Errors().empty());
+  for (const std::string& fault : testing::CheckCardDrawing(DrawKingOfDiamonds, KingOfDiamondsRules().totals)) {
+    ADD_FAILURE() << fault;
+  }
 }
 
 }  // namespace

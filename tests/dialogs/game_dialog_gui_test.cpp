@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "dialogs/message_dialog.h"
 #include "dialogs/password_dialog.h"
 #include "dialogs/points_dialog.h"
 #include "dialogs/ranking_dialog.h"
@@ -58,6 +59,9 @@ TEST(GameDialogs, ModalDialogsOfFixedSizeHaveOnlyACloseBox) {
   ExpectOnlyACloseBox(ranking);
   CPassword password(board, settings, &boxes);
   ExpectOnlyACloseBox(password);
+  CrtRandom random;
+  CMyMessage message(board, L"よくできました", 10000, random, &timers);
+  ExpectOnlyACloseBox(message);
   board->Destroy();
 }
 

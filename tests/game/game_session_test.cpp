@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/command_ids.h"
+#include "platform/recording_canvas.h"
 #include "platform/text_codec.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
@@ -35,24 +37,36 @@ TEST(GameSession, QuestionFolderIsCutAtItsLongestPath) {
   EXPECT_EQ(QuestionFolderOf(L"/p/"), L"/p/BrelioMZururir/");
 }
 
-TEST(GameSession, TheTileGroupsReleaseIsNoCardClick) {
-  testing::TempFolder program;
-  std::wstring text = L"<textno/>54\n<start/>\n";
-  for (int i = 0; i < 54; ++i) {
-    const std::wstring n = std::to_wstring(i);
-    text += L"\"r" + n + L"\",\"甲" + n + L"\",\"乙" + n + L"\",\"こう\",\"おつ\"\n";
+// A running game on question file 1, its twelve cards 8 pixels wide in a row 10 apart.
+class SessionWithCards : public ::testing::Test {
+ protected:
+  SessionWithCards() {
+    std::wstring text = L"<textno/>54\n<start/>\n";
+    for (int i = 0; i < 54; ++i) {
+      const std::wstring n = std::to_wstring(i);
+      text += L"\"r" + n + L"\",\"甲" + n + L"\",\"乙" + n + L"\",\"こう\",\"おつ\"\n";
+    }
+    program.Write("BrelioMZururir/kw_level1.txt", WideToUtf8(text));
+    std::array<Rect, kCardPlaces> rects;
+    for (int i = 0; i < kCardPlaces; ++i) rects[static_cast<std::size_t>(i)] = {i * 10, 0, i * 10 + 8, 10};
+    session.Cards().SetCardRects(rects);
   }
-  program.Write("BrelioMZururir/kw_level1.txt", WideToUtf8(text));
+
+  void Start(int group) {
+    session.Frame().m_nGroup = group;
+    session.Cards().StartSelectedGame();
+    ASSERT_EQ(session.Cards().CardCount(), 12);
+  }
+
+  testing::TempFolder program;
   testing::FakeClock clock;
   testing::FakeSound sound;
-  GameSession session(program.WidePath(), clock, sound);
+  GameSession session{program.WidePath(), clock, sound};
+};
+
+TEST_F(SessionWithCards, TheTileGroupsReleaseIsNoCardClick) {
+  Start(1);
   CardGame& cards = session.Cards();
-  std::array<Rect, kCardPlaces> rects;
-  for (int i = 0; i < kCardPlaces; ++i) rects[static_cast<std::size_t>(i)] = {i * 10, 0, i * 10 + 8, 10};
-  cards.SetCardRects(rects);
-  session.Frame().m_nGroup = 1;
-  cards.StartSelectedGame();
-  ASSERT_EQ(cards.CardCount(), 12);
 
   cards.PressCard(4, 4, true);
   session.Frame().m_nGroup = kTileGroup;
@@ -61,6 +75,75 @@ TEST(GameSession, TheTileGroupsReleaseIsNoCardClick) {
   session.Frame().m_nGroup = 1;
   session.ReleaseAt(4, 4);
   EXPECT_EQ(cards.FirstPick(), 0);
+}
+
+TEST_F(SessionWithCards, ARightClickBesideTheCardsIsForTheMenuAndOneOnAFaceUpCardNamesItsIdiom) {
+  Start(0);  // set 0 of the six-choice quiz: the lower row lies face up
+  using Target = RightClick::Target;
+  EXPECT_EQ(session.RightClickAt(9, 5), (RightClick{Target::Menu}));   // between cards 0 and 1
+  EXPECT_EQ(session.RightClickAt(4, 50), (RightClick{Target::Menu}));  // below the row
+  EXPECT_EQ(session.RightClickAt(4, 5), (RightClick{Target::Nothing}));  // card 0 is face down
+  EXPECT_EQ(session.RightClickAt(74, 5), (RightClick{Target::Idiom, 7}));
+}
+
+// An 800 × 600 board the tile game lays itself out on.
+class SizedTileView : public TileGameView {
+ public:
+  Size ClientSize() const override { return {800, 600}; }
+  bool HasItsSize() const override { return true; }
+  Canvas& BackBuffer() override { return buffer; }
+  void ShowRect(const Rect&) override {}
+  void RedrawBoard() override {}
+  void ShowMessage(const std::wstring&, int) override {}
+  Colour Background() const override { return 0xF0F0F0; }
+  RecordingCanvas buffer{{800, 600}};
+};
+
+TEST_F(SessionWithCards, ARightClickInTheTileGameNamesTheIdiomOfTheCellsRowOnTheTileBoard) {
+  SizedTileView view;
+  testing::FakeTimers timers;
+  testing::FakeMessageBoxes boxes;
+  TileGame& tiles = session.Tiles();
+  tiles.AttachBoard(view, timers, boxes);
+  session.Frame().m_nGroup = kTileGroup;
+  session.NewTileGame(0, L"ＭＳ ゴシック");
+  const TileLayout& layout = tiles.Layout();
+  auto inside = [&](int cell) {
+    const Rect& r = layout.m_rcTileCells[static_cast<std::size_t>(cell)];
+    return Point{r.left + 3, r.top + 3};
+  };
+  using Target = RightClick::Target;
+  auto at = [&](Point p) { return session.RightClickAt(p.x, p.y); };
+  EXPECT_EQ(at({layout.m_rcTileBoard.left - 1, layout.m_rcTileBoard.top}), (RightClick{Target::Menu}));
+  EXPECT_EQ(at({layout.m_rcTileBoard.right, layout.m_rcTileBoard.bottom}), (RightClick{Target::Idiom, 1}));
+  EXPECT_EQ(at(inside(2)), (RightClick{Target::Idiom, 0}));
+  EXPECT_EQ(at(inside(5)), (RightClick{Target::Idiom, 1}));
+  // The edge that cells 0 and 4 share counts for the lower row.
+  EXPECT_EQ(at({layout.m_rcTileCells[0].left + 3, layout.m_rcTileCells[0].bottom}), (RightClick{Target::Idiom, 1}));
+  tiles.Detach();
+}
+
+TEST_F(SessionWithCards, AHintCommandStopsTheSoundAndPlaysOnTheDealtCards) {
+  Start(0);
+  EXPECT_FALSE(session.HintsOffered()) << "not in the six-choice quiz";
+  Start(1);
+  ASSERT_TRUE(session.HintsOffered());
+  const int stopsBefore = sound.stops;
+
+  const HintStep step = session.StartHint(ID_HINT_ALL);
+  EXPECT_EQ(sound.stops, stopsBefore + 1);
+  EXPECT_EQ(step.redraw.size(), 12u);
+  EXPECT_EQ(step.nextTick, 3000);
+  CardGame& cards = session.Cards();
+  EXPECT_EQ(cards.Score(), 20 - 7);
+  EXPECT_TRUE(cards.InputLocked());
+  EXPECT_EQ(cards.CardStateOf(11), kCardFaceUp);
+  EXPECT_FALSE(session.HintsOffered()) << "one hint at a time";
+
+  // Clearing the board (a new game) ends the hint.
+  cards.StartSelectedGame();
+  EXPECT_TRUE(session.HintsOffered());
+  EXPECT_FALSE(cards.InputLocked());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace brelio::testing {
 
-// Lets the toolkit map and paint what is pending.
+// Lets the toolkit map and paint what it has queued.
 void LetTheDisplayCatchUp(int milliseconds = 150);
 
 // With BRELIO_SNAPSHOT_DIR set, saves what `window` shows on the screen as <name>.png

@@ -1,0 +1,29 @@
+// The board's hint commands and its timer: the hints run on the card game, the board
+// redraws the cards they turn and keeps their timer going.
+
+#include "board/child_view.h"
+#include "model/command_ids.h"
+
+namespace brelio {
+
+void CChildView::OnHint(wxCommandEvent& event) {
+  ApplyMenuOutcome(menu_.CloseForCommand());
+  ApplyHintStep(session_.StartHint(FromWxId(event.GetId())));
+}
+
+void CChildView::OnUpdateHint(wxUpdateUIEvent& event) { event.Enable(session_.HintsOffered()); }
+
+void CChildView::ApplyHintStep(const HintStep& step) {
+  for (int card : step.redraw) RedrawCard(card);
+  if (step.redrawBoard) RedrawBoard();
+  if (step.nextTick > 0) timers_.Start(kBoardTimer, step.nextTick);
+}
+
+void CChildView::OnTimer(int id) {
+  // In the tile group both timers belong to the tile game, also when a hint armed timer 1
+  // there; elsewhere timer 1 serves the hint sequences.
+  if (frame_.m_nGroup == kTileGroup) tiles_.OnTimer(id);
+  else if (id == kBoardTimer) ApplyHintStep(session_.HintTick());
+}
+
+}  // namespace brelio

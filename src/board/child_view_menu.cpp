@@ -1,0 +1,67 @@
+// The board's on-board menu: the tool-bar buttons that open and close it, what its
+// answers to the mouse ask of the window, and the commands chosen in it.
+
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+
+#include "board/child_view.h"
+#include "dialogs/ranking_dialog.h"
+#include "model/command_ids.h"
+#include "model/ranking_table.h"
+
+namespace brelio {
+
+AppleMenuSource CChildView::MenuSource() const {
+  const auto* frame = dynamic_cast<const wxFrame*>(GetParent());
+  const wxStatusBar* bar = frame != nullptr ? frame->GetStatusBar() : nullptr;
+  return {app_, frame_, bar != nullptr && bar->IsShown(), tiles_.Board().m_nTileState};
+}
+
+void CChildView::ApplyMenuOutcome(const MenuOutcome& outcome) {
+  switch (outcome.action) {
+    case MenuAction::PassOn:
+    case MenuAction::Swallow:
+      return;
+    case MenuAction::Press:
+    case MenuAction::Release: {
+      // One cell copied from a picture made when the menu was painted: nothing redraws.
+      const Rect changed = DrawAppleMenuButton(BackBuffer(), outcome.button, outcome.action == MenuAction::Press,
+                                               menu_.Layout(), menu_.Page(), menuDrawing_);
+      if (!changed.IsEmpty()) ShowRect(changed);
+      return;
+    }
+    case MenuAction::Open:
+    case MenuAction::Close:
+    case MenuAction::Page:
+      RedrawBoard();
+      return;
+    case MenuAction::Command:
+      if (!outcome.menuStaysOpen) RedrawBoard();
+      ExecuteAppleMenuCommand(outcome.commandId);
+      return;
+  }
+}
+
+void CChildView::ExecuteAppleMenuCommand(int commandId) {
+  if (commandId == ID_RANKING) {
+    ShowRanking();
+    return;
+  }
+  // The frame runs it as its menu bar would, before this returns.
+  if (auto* frame = dynamic_cast<GameRequestTarget*>(GetParent())) SendMenuCommand(*frame, commandId);
+}
+
+void CChildView::ShowRanking() {
+  // The tile game keeps no ranking.
+  if (!HasRanking(frame_.m_nGroup)) return;
+  ApplyMenuOutcome(menu_.CloseForCommand());
+  ShowRankingDialog(this, *this, session_, settings_, frame_.m_nGroup, frame_.CurrentSet(), false, 0);
+}
+
+void CChildView::OnRanking(wxCommandEvent&) { ShowRanking(); }
+
+void CChildView::OnAppleMenu(wxCommandEvent&) { ApplyMenuOutcome(menu_.ToggleTopPage()); }
+
+void CChildView::OnModeMenu(wxCommandEvent&) { ApplyMenuOutcome(menu_.ToggleGroupPage(frame_.m_nGroup)); }
+
+}  // namespace brelio

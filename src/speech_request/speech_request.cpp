@@ -1,0 +1,32 @@
+#include "speech_request/speech_request.h"
+
+#include <utility>
+
+#include "platform/file_io.h"
+#include "platform/shared_library.h"
+#include "speech_request/ssml_document.h"
+
+namespace brelio {
+
+SpeechRequest::SpeechRequest(std::wstring dataFolder, std::wstring programFolder)
+    : dataFolder_(std::move(dataFolder)), programFolder_(std::move(programFolder)) {}
+
+int SpeechRequest::SpeakText(std::wstring_view text) const {
+  const std::wstring path = RequestPath();
+  if (!WriteFreshPrivateFile(path, BuildSsml(text))) return 0;
+  CallSpeechLibrary(path);
+  RemoveFile(path);
+  return 1;
+}
+
+int SpeechRequest::CallSpeechLibrary(const std::wstring& requestPath) const {
+  // Loaded for this request only, so a library replaced between two greetings is the
+  // one that speaks the second.
+  SharedLibrary library(LibraryPath());
+  auto speak = reinterpret_cast<SpeakExeFunction>(library.Find(kSpeakExport));
+  if (speak == nullptr) return 0;
+  speak(requestPath.c_str());
+  return 1;
+}
+
+}  // namespace brelio
