@@ -82,6 +82,12 @@ render_opaque bear_heart_in_mouth.png   291 316 "$(bear in_mouth open-mouth hear
 render_opaque bear_heart_swallowed.png  291 316 "$(bear swallowed open-mouth heart-tip paws-on-chest)"
 render_opaque bear_heart_gone.png       291 316 "$(bear gone smile paws-on-chest)"
 
+# The about box's picture: the red-heart bear beside a card reading 四字. The drawing takes
+# the bear from bear.svg beside itself.
+cp "$(bear red smile heart-held)" "$work/bear.svg"
+cp "$svg/about_bear.svg" "$work/about_bear.svg"
+render_opaque about_bear.png 96 96 "$work/about_bear.svg"
+
 # The program's icon; the smallest size has its own drawing on the pixel grid.
 render icon_16.png    16  16 "$svg/icon_small.svg"
 render icon_32.png    32  32 "$svg/icon.svg"

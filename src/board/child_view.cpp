@@ -1,6 +1,7 @@
 #include "board/child_view.h"
 
 #include <cairo.h>
+#include <gtk/gtk.h>
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 #include <wx/settings.h>
@@ -10,6 +11,7 @@
 #include "dialogs/ranking_dialog.h"
 #include "cards/court_card_picker.h"
 #include "model/command_ids.h"
+#include "model/dictionary_lookup.h"
 #include "model/menu_captions.h"
 #include "model/ranking_table.h"
 #include "platform/data_paths.h"
@@ -37,7 +39,7 @@ CChildView::CChildView(GameSession& session, const Config& settings)
   tiles_.AttachBoard(*this, timers_, AppMessageBoxes());
   m_crBackground = ToColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
   InitQuestionFont();
-  m_menuLookup.Insert(0, ToWxId(ID_LOOKUP_MEANING), L"意味をネットで探す");
+  m_menuLookup.Insert(0, ToWxId(ID_LOOKUP_MEANING), kLookupItemText);
 }
 
 CChildView::~CChildView() {
@@ -278,10 +280,36 @@ void CChildView::OnRButtonDown(wxMouseEvent& event) {
   const RightClick click = session_.RightClickAt(event.GetX(), event.GetY());
   switch (click.target) {
     case RightClick::Target::Menu: ApplyMenuOutcome(menu_.ToggleTopPage()); break;
-    case RightClick::Target::Idiom: break;  // the dictionary's pop-up for the idiom at click.entry
+    case RightClick::Target::Idiom:
+      if (const auto label = session_.OfferLookup(click.entry)) ShowLookupMenu(*label, event.GetPosition());
+      break;
     case RightClick::Target::Nothing: break;
   }
   event.Skip();
+}
+
+int CChildView::LookupMenuHeight() {
+  int item = 0;
+  gtk_widget_get_preferred_height(m_menuLookup.FindItemByPosition(0)->GetMenuItem(), nullptr, &item);
+  GtkStyleContext* style = gtk_widget_get_style_context(m_menuLookup.m_menu);
+  const GtkStateFlags state = gtk_style_context_get_state(style);
+  GtkBorder padding{}, border{};
+  gtk_style_context_get_padding(style, state, &padding);
+  gtk_style_context_get_border(style, state, &border);
+  return item + padding.top + padding.bottom + border.top + border.bottom;
+}
+
+void CChildView::ShowLookupMenu(const std::wstring& label, wxPoint point) {
+  // The label is shown as it is: an '&' in an idiom is no mnemonic.
+  wxString text(label);
+  text.Replace("&", "&&");
+  m_menuLookup.FindItemByPosition(0)->SetItemLabel(text);
+  // The pop-up stands above the pointer, its bottom-left corner at the click. wx places a
+  // menu's top-left corner, and a menu not yet shown asks for no height: it is moved up by
+  // its item's height and the menu's own padding and border.
+  point.y -= LookupMenuHeight();
+  // The frame owns the pop-up, so the chosen look-up reaches the frame's command.
+  if (wxWindow* frame = GetParent()) frame->PopupMenu(&m_menuLookup, frame->ScreenToClient(ClientToScreen(point)));
 }
 
 void CChildView::OnUpdateRanking(wxUpdateUIEvent& event) { event.Enable(HasRanking(frame_.m_nGroup)); }

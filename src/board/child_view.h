@@ -102,6 +102,9 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   void OnUpdateHint(wxUpdateUIEvent& event);
   void OnUpdateRanking(wxUpdateUIEvent& event);
   void OnRButtonDown(wxMouseEvent& event);
+  // The dictionary pop-up with its one item labelled `label`, at client point `point`.
+  void ShowLookupMenu(const std::wstring& label, wxPoint point);
+  int LookupMenuHeight();
 
   // --- the on-board menu (child_view_menu.cpp) ---------------------------------------
   // What the menu's pages read of the game.

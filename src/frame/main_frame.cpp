@@ -6,7 +6,10 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "dialogs/about_dialog.h"
 #include "model/board_command_routing.h"
+#include "model/dictionary_lookup.h"
+#include "model/web_settings.h"
 #include "model/command_ids.h"
 #include "ranking/ranking_file.h"
 #include "model/menu_captions.h"
@@ -221,11 +224,18 @@ void CMainFrame::NewTileGame(int set) {
   m_wndView->RedrawBoard();
 }
 
-void CMainFrame::OnLookupMeaning(wxCommandEvent&) {}
+void CMainFrame::OnLookupMeaning(wxCommandEvent&) {
+  // A browser that fails is not reported.
+  if (const auto address = session_.LookupAddressOfEntry(DictionaryBaseAddress(settings_))) shell_->Open(*address);
+}
 
-void CMainFrame::OnDictMenu(wxCommandEvent&) { CloseBoardMenu(); }
+void CMainFrame::OnDictMenu(wxCommandEvent& event) { OnDictionaryChoice(event); }
 
-void CMainFrame::OnDictionaryChoice(wxCommandEvent&) { CloseBoardMenu(); }
+void CMainFrame::OnDictionaryChoice(wxCommandEvent& event) {
+  CloseBoardMenu();
+  ApplyDictionaryOption(state_, FromWxId(event.GetId()));
+  RefreshMenuMarks();
+}
 
 void CMainFrame::OnTileStart(wxCommandEvent&) {
   if (state_.m_nGroup == kTileGroup) session_.Tiles().OnTileStart();
@@ -242,10 +252,10 @@ void CMainFrame::OnUpdateSolveTiles(wxUpdateUIEvent& event) {
 }
 
 void CMainFrame::OnAppAbout(wxCommandEvent&) {
-  // The board shows its back buffer: showing it again would keep the closed menu on the
-  // screen, so the board is painted afresh.
-  app_.MenuPanel = 0;
-  m_wndView->RedrawBoard();
+  // The board is shown without its menu behind the box.
+  CloseBoardMenu();
+  CAboutDlg dialog(this, app_, settings_, *shell_);
+  dialog.ShowModal();
 }
 
 void CMainFrame::OnExit(wxCommandEvent&) { Close(); }

@@ -1,6 +1,7 @@
 #include "game/game_session.h"
 
 #include "model/command_ids.h"
+#include "model/dictionary_lookup.h"
 
 namespace brelio {
 
@@ -41,11 +42,42 @@ std::function<TileIdiom(int)> GameSession::LoadedIdioms() const {
 void GameSession::NewTileGame(int set, const std::wstring& faceName) {
   questions_.LoadLevelQuestions(set);
   cards_.ClearBoard();
-  tiles_.NewGame(set, LoadedIdioms(), faceName);
+  tileIdioms_ = {};
+  if (const auto pick = tiles_.NewGame(set, LoadedIdioms(), faceName)) KeepTileIdioms(*pick);
 }
 
 void GameSession::SetUpTileGame(const std::wstring& faceName) {
-  tiles_.SetUp(frame_.m_nSelectedSet[kTileGroup], LoadedIdioms(), faceName);
+  KeepTileIdioms(tiles_.SetUp(frame_.m_nSelectedSet[kTileGroup], LoadedIdioms(), faceName));
+}
+
+void GameSession::KeepTileIdioms(const TilePick& pick) {
+  const auto& questions = questions_.Questions();
+  std::size_t row = 0;
+  for (int question : {pick.first, pick.second}) {
+    tileIdioms_[row++] = question >= 0 && static_cast<std::size_t>(question) < questions.size()
+                             ? questions[static_cast<std::size_t>(question)]
+                             : QuestionRecord{};
+  }
+}
+
+std::optional<std::wstring> GameSession::OfferLookup(int entry) {
+  const QuestionRecord* idiom = IdiomForLookup(entry);
+  if (frame_.m_bDictMenu == 0 || idiom == nullptr) return std::nullopt;
+  frame_.m_nDictEntry = entry;
+  return LookupLabel(idiom->firstHalf, idiom->secondHalf);
+}
+
+std::optional<std::wstring> GameSession::LookupAddressOfEntry(std::wstring_view base) const {
+  const QuestionRecord* idiom = IdiomForLookup(frame_.m_nDictEntry);
+  if (idiom == nullptr) return std::nullopt;
+  return LookupAddress(base, frame_.m_nDictionary, idiom->firstHalf, idiom->secondHalf);
+}
+
+const QuestionRecord* GameSession::IdiomForLookup(int entry) const {
+  if (frame_.m_nGroup == kTileGroup) {
+    return entry == 0 || entry == 1 ? &tileIdioms_[static_cast<std::size_t>(entry)] : nullptr;
+  }
+  return entry >= 0 && entry < kCardPlaces ? &cards_.Card(entry) : nullptr;
 }
 
 TileIdiom TileIdiomOf(const QuestionRecord& record) {

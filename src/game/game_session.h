@@ -6,8 +6,11 @@
 // reference to the frame, the board and the dialogs, which keep no state of the game of
 // their own.
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/card_game.h"
 #include "game/hints.h"
@@ -65,6 +68,18 @@ class GameSession {
   // Where a running hint sequence stands.
   const CardHints& Hints() const { return hints_; }
 
+  // The idiom a dictionary look-up of `entry` names: in the tile group entry 0 is the
+  // picture's upper idiom and entry 1 its lower one, otherwise the entry is a dealt card's
+  // place. Null for an entry that names none.
+  const QuestionRecord* IdiomForLookup(int entry) const;
+  // A right click on the idiom of `entry`: while the dictionary entry is offered, the
+  // entry is remembered for the look-up command and the pop-up's label is returned;
+  // otherwise nothing happens.
+  std::optional<std::wstring> OfferLookup(int entry);
+  // The dictionary page of the idiom the last pop-up named, on the service at `base`;
+  // nothing before any pop-up or when no safe address can be made of it.
+  std::optional<std::wstring> LookupAddressOfEntry(std::wstring_view base) const;
+
   // A release of the left button on the board while its menu is closed, at client point
   // x, y: a card click, or in the tile group a click on the tile board.
   void ReleaseAt(int x, int y);
@@ -82,6 +97,7 @@ class GameSession {
  private:
   // The idioms of the loaded question set, by question index, for the tile picture.
   std::function<TileIdiom(int)> LoadedIdioms() const;
+  void KeepTileIdioms(const TilePick& pick);
 
   Sound& sound_;
   AppState app_;
@@ -92,6 +108,8 @@ class GameSession {
   CardGame cards_;
   CardHints hints_;
   TileGame tiles_;
+  // The records of the tile picture's two idioms, upper row first.
+  std::array<QuestionRecord, 2> tileIdioms_{};
 };
 
 // The four characters an idiom gives the tile picture.

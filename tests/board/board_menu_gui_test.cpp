@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
+#include "dialogs/about_dialog.h"
 #include "dialogs/ranking_dialog.h"
 #include "model/command_ids.h"
 #include "support/dialog_snapshot.h"
@@ -105,9 +106,22 @@ TEST_F(BoardMenuGui, TheAboutCommandOfTheMenuBarTakesTheMenuOffTheScreen) {
   const wxPoint between(panel.left + 5, panel.top + 5);
   const wxColour before = testing::ScreenColourAt(Board(), between);
   ToolBar(ID_APPLE_MENU);
+  // The board behind the about box shows no menu while the box is open.
+  bool menuOpen = true;
+  wxString behindTheBox;
+  testing::Poller closeTheBox(50, [&] {
+    auto* box = testing::FindOpenDialog<CAboutDlg>();
+    if (box == nullptr) return false;
+    menuOpen = Menu().IsOpen();
+    behindTheBox = testing::ScreenColourAt(Board(), between).GetAsString();
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    box->GetEventHandler()->ProcessEvent(ok);
+    return true;
+  });
   ToolBar(ID_APP_ABOUT);
+  EXPECT_FALSE(menuOpen);
+  EXPECT_EQ(behindTheBox, before.GetAsString());
   EXPECT_FALSE(Menu().IsOpen());
-  EXPECT_EQ(testing::ScreenColourAt(Board(), between).GetAsString(), before.GetAsString());
 }
 
 TEST_F(BoardMenuGui, PagesThroughTheGroupsAndSwitchesTheScriptWithTheMenuOpen) {
@@ -219,8 +233,11 @@ TEST_F(BoardMenuGui, InTheTileGameARightClickBesideTheTileBoardOpensTheMenu) {
   const TileLayout& layout = Frame().Session().Tiles().Layout();
   ASSERT_FALSE(layout.m_rcTileBoard.IsEmpty());
 
+  // On a tile a right click is the dictionary's (with its entry off here, so that no pop-up
+  // waits for a choice): the menu stays closed.
+  Frame().State().m_bDictMenu = 0;
   const Rect& cell = layout.m_rcTileCells[1];
-  Mouse(wxEVT_RIGHT_DOWN, {cell.left + 5, cell.top + 5});  // on a tile: the dictionary's
+  Mouse(wxEVT_RIGHT_DOWN, {cell.left + 5, cell.top + 5});
   EXPECT_FALSE(Menu().IsOpen());
   Mouse(wxEVT_RIGHT_DOWN, {layout.m_rcTileBoard.left - 3, layout.m_rcTileBoard.top + 5});
   ASSERT_TRUE(Menu().IsOpen());

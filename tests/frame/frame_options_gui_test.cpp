@@ -8,10 +8,12 @@
 #include <functional>
 #include <string>
 
+#include "dialogs/about_dialog.h"
 #include "model/command_ids.h"
 #include "model/settings.h"
 #include "platform/data_paths.h"
 #include "platform/font_faces.h"
+#include "support/dialog_snapshot.h"
 #include "support/fakes.h"
 #include "support/running_game.h"
 
@@ -187,6 +189,57 @@ TEST(FrameOptions, AStoredRectangleOffTheScreensOrTooLargeGivesTheFirstStartPlac
     auto config = OpenSettingsFile(SettingsFile());
     EXPECT_EQ(config->GetString(L"Window Size", L"Rect", L""), FormatRect(c.placed));  // and kept there
     game.Restart();
+  }
+}
+
+// A command as the menu bar sends it.
+void ChooseFromMenuBar(CMainFrame& frame, int commandId) {
+  wxCommandEvent command(wxEVT_MENU, ToWxId(commandId));
+  command.SetEventObject(&frame);
+  frame.ProcessWindowEvent(command);
+}
+
+TEST(FrameOptions, DictionarySwitchesCloseTheBoardMenuAndAreKeptForTheNextRun) {
+  RunningGame game;
+  ASSERT_NE(game.frame, nullptr);
+  game.frame->App().MenuPanel = 1;
+  ChooseFromMenuBar(*game.frame, ID_DICT_MENU);
+  EXPECT_EQ(game.frame->App().MenuPanel, 0);
+  EXPECT_EQ(game.frame->State().m_bDictMenu, 0);
+  SendMenuCommand(*game.frame, ID_DICT_DAIJIRIN);
+  EXPECT_EQ(game.frame->State().m_nDictionary, 1);
+
+  game.Restart();
+  ASSERT_NE(game.frame, nullptr);
+  EXPECT_EQ(game.frame->State().m_bDictMenu, 0);
+  EXPECT_EQ(game.frame->State().m_nDictionary, 1);
+  SendMenuCommand(*game.frame, ID_DICT_MENU);
+  ChooseFromMenuBar(*game.frame, ID_DICT_KOJIEN);
+  EXPECT_EQ(game.frame->State().m_bDictMenu, 1);
+  EXPECT_EQ(game.frame->State().m_nDictionary, 0);
+}
+
+TEST(FrameOptions, AboutBoxOpensFromTheHelpMenuAndTheBoardMenuWithTheBoardMenuClosed) {
+  RunningGame game;
+  ASSERT_NE(game.frame, nullptr);
+  for (bool fromBoardMenu : {false, true}) {
+    SCOPED_TRACE(fromBoardMenu ? "board menu" : "menu bar");
+    game.frame->App().MenuPanel = 1;
+    int menuWhileShown = -1;
+    wxString caption;
+    testing::Poller close(50, [&] {
+      auto* dialog = testing::FindOpenDialog<CAboutDlg>();
+      if (dialog == nullptr) return false;
+      menuWhileShown = game.frame->App().MenuPanel;
+      caption = dialog->GetTitle();
+      wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+      dialog->GetEventHandler()->ProcessEvent(click);
+      return true;
+    });
+    if (fromBoardMenu) SendMenuCommand(*game.frame, ID_APP_ABOUT);
+    else ChooseFromMenuBar(*game.frame, ID_APP_ABOUT);
+    EXPECT_EQ(menuWhileShown, 0);
+    EXPECT_EQ(caption, L"ぶれりお四字熟語 version 1.10 : バージョン情報と更新情報");
   }
 }
 

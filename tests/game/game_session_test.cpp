@@ -120,7 +120,46 @@ TEST_F(SessionWithCards, ARightClickInTheTileGameNamesTheIdiomOfTheCellsRowOnThe
   EXPECT_EQ(at(inside(5)), (RightClick{Target::Idiom, 1}));
   // The edge that cells 0 and 4 share counts for the lower row.
   EXPECT_EQ(at({layout.m_rcTileCells[0].left + 3, layout.m_rcTileCells[0].bottom}), (RightClick{Target::Idiom, 1}));
+
+  // The pop-up names the picture's idiom of that row, and the look-up opens it.
+  const QuestionRecord* upper = session.IdiomForLookup(0);
+  const QuestionRecord* lower = session.IdiomForLookup(1);
+  ASSERT_NE(upper, nullptr);
+  ASSERT_NE(lower, nullptr);
+  EXPECT_EQ(upper->firstHalf.substr(0, 1), L"甲");
+  EXPECT_NE(upper->recordId, lower->recordId);
+  EXPECT_EQ(session.IdiomForLookup(2), nullptr);
+  EXPECT_EQ(session.OfferLookup(1), L"「" + lower->firstHalf + lower->secondHalf + L"」の意味をネットで探す");
+  EXPECT_TRUE(session.LookupAddressOfEntry(L"https://sakura-paris.org").has_value());
   tiles.Detach();
+}
+
+TEST_F(SessionWithCards, TheLookUpOpensTheIdiomTheLastPopUpNamedWhileTheEntryIsOffered) {
+  Start(0);  // the lower row lies face up
+  constexpr const wchar_t* kBase = L"https://sakura-paris.org";
+  const QuestionRecord& card7 = session.Cards().Card(7);
+  const std::wstring idiom = card7.firstHalf + card7.secondHalf;
+  // %E7%94%B2 is 甲, the first character of every first half here.
+  const std::wstring kojien = L"https://sakura-paris.org/dict/%E5%BA%83%E8%BE%9E%E8%8B%91/prefix/%E7%94%B2";
+  const std::wstring daijirin = L"https://sakura-paris.org/dict/%E5%A4%A7%E8%BE%9E%E6%9E%97/prefix/%E7%94%B2";
+
+  // Before any pop-up the command opens nothing; a face-down card offers no pop-up.
+  EXPECT_FALSE(session.LookupAddressOfEntry(kBase).has_value());
+  EXPECT_EQ(session.RightClickAt(4, 5).target, RightClick::Target::Nothing);
+
+  EXPECT_EQ(session.OfferLookup(7), L"「" + idiom + L"」の意味をネットで探す");
+  EXPECT_EQ(session.Frame().m_nDictEntry, 7);
+  EXPECT_EQ(session.LookupAddressOfEntry(kBase).value_or(L"").rfind(kojien, 0), 0u);
+  session.Frame().m_nDictionary = 1;
+  EXPECT_EQ(session.LookupAddressOfEntry(kBase).value_or(L"").rfind(daijirin, 0), 0u);
+  EXPECT_FALSE(session.LookupAddressOfEntry(L"file:///etc/passwd").has_value());
+
+  // With the entry switched off a right click on an idiom offers nothing and keeps the
+  // entry of the last pop-up.
+  session.Frame().m_bDictMenu = 0;
+  EXPECT_FALSE(session.OfferLookup(8).has_value());
+  EXPECT_EQ(session.Frame().m_nDictEntry, 7);
+  EXPECT_FALSE(session.OfferLookup(-1).has_value());
 }
 
 TEST_F(SessionWithCards, AHintCommandStopsTheSoundAndPlaysOnTheDealtCards) {

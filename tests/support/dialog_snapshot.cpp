@@ -26,7 +26,12 @@ void SnapshotIfAsked(wxWindow& window, const std::string& name) {
   window.Refresh();
   window.Update();
   LetTheDisplayCatchUp(400);
-  wxRect r = window.GetScreenRect();
+  SnapshotAreaIfAsked(window.GetScreenRect(), name);
+}
+
+void SnapshotAreaIfAsked(const wxRect& r, const std::string& name) {
+  const char* folder = std::getenv("BRELIO_SNAPSHOT_DIR");
+  if (folder == nullptr) return;
   std::string command = "import -window root -crop " + std::to_string(r.width) + "x" + std::to_string(r.height) +
                         "+" + std::to_string(r.x) + "+" + std::to_string(r.y) + " '" + folder + "/" + name + ".png'";
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "snapshot failed: %s\n", command.c_str());

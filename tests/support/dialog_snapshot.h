@@ -15,6 +15,9 @@ void LetTheDisplayCatchUp(int milliseconds = 150);
 // With BRELIO_SNAPSHOT_DIR set, saves what `window` shows on the screen as <name>.png
 // in that folder, to be looked at.
 void SnapshotIfAsked(wxWindow& window, const std::string& name);
+// The same for a rectangle of the screen as it stands, raising nothing (an open pop-up
+// menu would close).
+void SnapshotAreaIfAsked(const wxRect& screenRect, const std::string& name);
 
 // The first shown top-level window of type T, or null.
 template <typename T>

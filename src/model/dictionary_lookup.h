@@ -1,0 +1,40 @@
+#pragma once
+
+// Looking an idiom up in the on-line dictionary: the pop-up item that names it, the
+// address of its page, and the dictionary switches of the menus.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/frame_state.h"
+
+namespace brelio {
+
+// The dictionaries, by FrameState::m_nDictionary; the name goes into the address.
+inline constexpr const wchar_t* kDictionaryNames[] = {L"広辞苑", L"大辞林"};
+constexpr int kDictionaryCount = 2;
+
+// The pop-up item's text before its first right click.
+inline constexpr const wchar_t* kLookupItemText = L"意味をネットで探す";
+constexpr std::size_t kLookupLabelMax = 255;
+constexpr std::size_t kLookupAddressMax = 511;
+
+// "「<first><second>」の意味をネットで探す", at most 255 characters. A longer label is cut
+// where a character starts, so a kanji never loses its variation selector or a kana its
+// voicing mark.
+std::wstring LookupLabel(std::wstring_view first, std::wstring_view second);
+
+// The dictionary's page of the idiom: the service's base, then
+// "/dict/<dictionary name>/prefix/<first><second>", each segment percent-encoded. Nothing
+// when the base is not an https service address, the dictionary is not 0 or 1, the idiom
+// is "." or ".." (which a browser reads as a step up the path), or the address would be
+// longer than 511 characters (it is never opened cut short).
+std::optional<std::wstring> LookupAddress(std::wstring_view base, int dictionary, std::wstring_view first,
+                                          std::wstring_view second);
+
+// The dictionary switches: 32888 turns the pop-up's entry on or off, 32889 chooses 広辞苑
+// and 32890 大辞林. False, with nothing changed, for any other command.
+bool ApplyDictionaryOption(FrameState& frame, int commandId);
+
+}  // namespace brelio
