@@ -12,10 +12,9 @@ namespace brelio {
 
 namespace {
 
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kWhite = 0xFFFFFF;
+using namespace board_colour;
+// A disabled button is filled grey.
 constexpr Colour kGrey = 0xBFBFBF;
-constexpr Colour kBlue = 0xFF0000;
 // The board is drawn in screen pixels, 96 to the inch.
 constexpr int kScreenDotsPerInch = 96;
 // Half the brightness of the board shows through the panel.

@@ -8,10 +8,7 @@ namespace brelio {
 
 namespace {
 
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kGreen = 0x00FF00;
-constexpr Colour kBlue = 0xFF0000;
+using namespace board_colour;
 
 constexpr int kAppleWidth = 3630;
 constexpr int kAppleHeight = 3720;

@@ -12,6 +12,14 @@
 
 namespace brelio {
 
+// The plain colours the board's own figures and the on-board menu are drawn in.
+namespace board_colour {
+inline constexpr Colour kBlack = 0x000000;
+inline constexpr Colour kWhite = 0xFFFFFF;
+inline constexpr Colour kGreen = 0x00FF00;
+inline constexpr Colour kBlue = 0xFF0000;
+}  // namespace board_colour
+
 // Body colours of the apple mark, by the colour index of its flags.
 inline constexpr std::array<Colour, 8> AppleMarkColors = {
     0x000000,  // black
