@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/wave_image.h"
+
 namespace talvox {
 
 namespace {
@@ -16,15 +18,6 @@ std::uint32_t Read32(std::string_view bytes, std::size_t at) {
 std::uint16_t Read16(std::string_view bytes, std::size_t at) {
   return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
                                     (static_cast<unsigned char>(bytes[at + 1]) << 8));
-}
-
-void Put32(std::string& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-void Put16(std::string& out, std::uint16_t v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>(v >> 8);
 }
 
 }  // namespace
@@ -60,22 +53,7 @@ std::optional<Pcm> ParseWave(std::string_view image) {
 }
 
 bool WriteWave(const std::string& path, const Pcm& pcm) {
-  const auto dataBytes = static_cast<std::uint32_t>(pcm.samples.size() * 2);
-  std::string image;
-  image.reserve(44 + dataBytes);
-  image += "RIFF";
-  Put32(image, 36 + dataBytes);
-  image += "WAVEfmt ";
-  Put32(image, 16);
-  Put16(image, 1);  // PCM
-  Put16(image, 1);  // mono
-  Put32(image, static_cast<std::uint32_t>(pcm.rate));
-  Put32(image, static_cast<std::uint32_t>(pcm.rate) * 2);
-  Put16(image, 2);
-  Put16(image, 16);
-  image += "data";
-  Put32(image, dataBytes);
-  for (std::int16_t s : pcm.samples) Put16(image, static_cast<std::uint16_t>(s));
+  const std::string image = brelio::MonoPcm16WaveImage(pcm.samples, pcm.rate);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(image.data(), static_cast<std::streamsize>(image.size()));
   file.close();
