@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (fuzz/) with clang's libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-fuzz/, and runs each for the given number of
-# seconds (60 when not given), three at a time, starting from its checked-in seed
-# corpus in fuzz/corpus/ (a folder per target, named without "_fuzzer").
+# seconds (60 when not given; 0 only builds them), three at a time, starting from its
+# checked-in seed corpus in fuzz/corpus/ (a folder per target, named without "_fuzzer").
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 # New inputs that reach further are kept in build-fuzz/corpus/<target>/, the log of each
 # run in build-fuzz/logs/, and an input that breaks a target in build-fuzz/findings/.
@@ -29,6 +29,7 @@ if [ ! -f "$folder/CMakeCache.txt" ]; then
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" > /dev/null
 fi
 cmake --build "$folder" -j "${BRELIO_JOBS:-$(nproc)}" --target "${targets[@]}"
+[ "$seconds" -eq 0 ] && exit 0
 
 source_dir="$PWD"
 cd "$folder"

@@ -2,7 +2,7 @@
 # Builds the game and all its tests with AddressSanitizer and UndefinedBehaviorSanitizer
 # in build-sanitize/ and runs every test there, the GUI tests included. Any report of
 # either sanitizer fails the test that caused it.
-#   scripts/sanitize.sh [ctest arguments]
+#   scripts/sanitize.sh [--build-only | ctest arguments]
 # BRELIO_JOBS limits the parallel jobs (all processors by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +23,7 @@ fi
 # The build runs the project's own tools (voices, sounds, manual), instrumented like the
 # rest; what they leave allocated when they end is of no concern.
 ASAN_OPTIONS=detect_leaks=0 cmake --build "$folder" -j "$jobs"
+[ "${1:-}" = "--build-only" ] && exit 0
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
