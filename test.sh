@@ -2,7 +2,7 @@
 # Installs what is missing, builds the game and its tests, and runs every test.
 # Tests that need a display run under xvfb-run.
 set -euo pipefail
-cd "$(dirname "$0")"
+case "$0" in */*) cd "${0%/*}" ;; esac
 source scripts/setup.sh
 source scripts/build.sh
 

@@ -5,6 +5,7 @@
 #include "frame/main_frame.h"
 #include "platform/data_paths.h"
 #include "platform/program_folder.h"
+#include "platform/toolkit_start.h"
 
 namespace brelio {
 
@@ -13,6 +14,7 @@ CBrelioApp::CBrelioApp() = default;
 CBrelioApp::~CBrelioApp() { SetAppMessageBoxes(nullptr); }
 
 bool CBrelioApp::OnInit() {
+  RestoreEnvironmentAfterToolkitStart();
   if (!wxApp::OnInit()) return false;
   return InitInstance();
 }
@@ -30,7 +32,11 @@ bool CBrelioApp::InitInstance() {
 
   const std::wstring programFolder = ProgramFolderOfThisProcess();
   CreateDataFolder();
-  if (!sound_) sound_ = std::make_unique<SdlSound>(programFolder);
+  if (!sound_) {
+    auto device = std::make_unique<SdlSound>(programFolder);
+    soundDevice_ = device.get();
+    sound_ = std::move(device);
+  }
 
   session_ = std::make_unique<GameSession>(programFolder, clock_, *sound_);
   frame_ = new CMainFrame(*session_, *sound_, *settings_);
@@ -41,6 +47,15 @@ bool CBrelioApp::InitInstance() {
   }
   SetTopWindow(frame_);
   messageBoxes_.SetParent(frame_);
+  // The sound device is not needed for the first picture: it opens once the board is on
+  // the screen, before the first card can be clicked.
+  frame_->Board().AfterFirstPaint([this] {
+    ReportFirstPaintIfAsked();
+    CallAfter([this] {
+      if (soundDevice_ != nullptr) soundDevice_->OpenDevice();
+    });
+  });
+  PaintFirstFrameDirectly(*frame_);
   frame_->ActivateFrame();
   frame_->Update();
   if (!HasUserFolders()) AppMessageBoxes().Show(kNoHomeFolderNotice, L"", kMbOk | kMbIconExclamation);

@@ -39,11 +39,16 @@ class CBrelioApp : public wxApp {
   Sound& GameSound() { return *sound_; }
   // Start-up uses this sound service instead of the sound device (tests listen to what
   // the game plays).
-  void UseSound(std::unique_ptr<Sound> sound) { sound_ = std::move(sound); }
+  void UseSound(std::unique_ptr<Sound> sound) {
+    soundDevice_ = nullptr;
+    sound_ = std::move(sound);
+  }
 
  private:
   std::unique_ptr<Config> settings_;
   std::unique_ptr<Sound> sound_;
+  // The sound device start-up made, opened once the first board is on the screen.
+  SdlSound* soundDevice_ = nullptr;
   SystemClock clock_;
   std::unique_ptr<GameSession> session_;
   WxMessageBoxes messageBoxes_;

@@ -7,6 +7,7 @@
 
 #include "app/brelio_app.h"
 #include "app/password_command.h"
+#include "platform/toolkit_start.h"
 
 int main(int argc, char** argv) {
   // A failed toolkit check in the released game must never stop it with a window that
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     if (!base.IsOk()) return 2;
     return brelio::RunSetDeletionPasswordCommand();
   }
+  brelio::SkipOpenGlProbe();
   wxApp::SetInstance(new brelio::CBrelioApp());
   return wxEntry(argc, argv);
 }

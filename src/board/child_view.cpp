@@ -6,6 +6,8 @@
 #include <wx/graphics.h>
 #include <wx/settings.h>
 
+#include <utility>
+
 #include "game/board_painter.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/ranking_dialog.h"
@@ -16,6 +18,8 @@
 #include "model/ranking_table.h"
 #include "platform/data_paths.h"
 #include "platform/message_box.h"
+#include "platform/toolkit_start.h"
+#include "platform/window_paint.h"
 #include "speech_request/speech_request.h"
 
 namespace brelio {
@@ -87,12 +91,13 @@ void CChildView::InitQuestionFont() {
 
 // --- painting ------------------------------------------------------------------------
 
-void CChildView::EnsureBackBuffer() {
+bool CChildView::EnsureBackBuffer() {
   wxSize client = GetClientSize();
   Size size{std::max(client.GetWidth(), 1), std::max(client.GetHeight(), 1)};
-  if (buffer_ && buffer_->GetSize() == size) return;
+  if (buffer_ && buffer_->GetSize() == size) return false;
   buffer_ = std::make_unique<CairoCanvas>(size, m_crBackground);
   PaintBoard(*buffer_);
+  return true;
 }
 
 Canvas& CChildView::BackBuffer() {
@@ -170,8 +175,13 @@ void CChildView::DrawProgressOn(Canvas& canvas) {
 }
 
 void CChildView::RedrawBoard() {
-  EnsureBackBuffer();
-  PaintBoard(*buffer_);
+  // Before the window is first shown nobody sees the board: it is painted once, at its
+  // real size, when the window appears.
+  if (!IsShownOnScreen()) {
+    buffer_.reset();
+    return;
+  }
+  if (!EnsureBackBuffer()) PaintBoard(*buffer_);
   Refresh(false);
   Update();
 }
@@ -231,10 +241,8 @@ void CChildView::OnPaint(wxPaintEvent&) {
   wxGraphicsContext* gc = dc.GetGraphicsContext();
   auto* cr = gc != nullptr ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
   if (cr == nullptr) return;
-  cairo_save(cr);
-  cairo_set_source_surface(cr, buffer_->Surface(), 0, 0);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  PaintImageOnWindow(cr, buffer_->Surface(), m_crBackground);
+  if (afterFirstPaint_) RunAfterNextFrame(*this, std::exchange(afterFirstPaint_, nullptr));
 }
 
 void CChildView::OnSize(wxSizeEvent& event) {

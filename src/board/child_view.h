@@ -8,6 +8,7 @@
 #include <wx/window.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,9 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   const CardLayout& Layout() const { return layout_; }
   // The on-board menu: whether it is open, its page and pressed button, where it lies.
   const AppleMenu& Menu() const { return menu_; }
+  // Runs `action` once, when the board's first paint is on its way to the screen: work
+  // that the first picture does not need waits for it.
+  void AfterFirstPaint(std::function<void()> action) { afterFirstPaint_ = std::move(action); }
 
  private:
   void InitQuestionFont();
@@ -84,7 +88,9 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   void DrawCards(Canvas& canvas);
   void DrawCardOn(Canvas& canvas, int card);
   void DrawProgressOn(Canvas& canvas);
-  void EnsureBackBuffer();
+  // Makes the back buffer at the client size and paints it, unless it has that size
+  // already; true when it was painted.
+  bool EnsureBackBuffer();
   // The tile game is set up when the board first has a size to show it in, never while
   // painting: its set-up may show a message box.
   void SetUpTileGameLater();
@@ -134,6 +140,7 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   bool tileSetUpQueued_ = false;
   AppleMenu menu_;
   AppleMenuDrawing menuDrawing_;
+  std::function<void()> afterFirstPaint_;
 };
 
 }  // namespace brelio

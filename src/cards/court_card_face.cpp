@@ -45,6 +45,10 @@ double CourtCardScale(const Rect& target) {
 
 void DrawCourtCardFace(Canvas& canvas, const Rect& target, std::span<const CardShape> shapes) {
   if (target.IsEmpty()) return;
+  // A card is a couple of hundred figures on a large part of the board: the surface
+  // may paint them together, more quickly than one by one, and keep their picture for
+  // the next time the same card is drawn at the same size.
+  FigureBatch batch(canvas);
 
   // The frame's own black base pen and brush; the canvas's come back at the end.
   SelectedPen basePen(canvas, canvas.CreatePen(1, card_colour::kBlack));

@@ -2,9 +2,11 @@
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -63,6 +65,7 @@ struct SurfaceRelease {
   void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
 
+// A shipped picture, decoded when it is first drawn.
 cairo_surface_t* PictureSurface(Picture picture) {
   // Decoded once; the surfaces go with the cache when the program ends.
   static std::map<Picture, std::unique_ptr<cairo_surface_t, SurfaceRelease>> cache;
@@ -74,15 +77,79 @@ cairo_surface_t* PictureSurface(Picture picture) {
   return surface;
 }
 
+// A shipped picture stretched to one size. All the card backs of a board have the same
+// size: the picture is scaled once for it with the good filter and then only copied.
+// Each picture keeps the one size it was last drawn at.
+cairo_surface_t* ScaledPictureSurface(Picture picture, Size size) {
+  struct Scaled {
+    Size size;
+    cairo_surface_t* surface = nullptr;
+  };
+  static std::map<Picture, Scaled> cache;
+  Scaled& scaled = cache[picture];
+  if (scaled.surface != nullptr && scaled.size == size) return scaled.surface;
+  cairo_surface_t* image = PictureSurface(picture);
+  if (image == nullptr) return nullptr;
+  if (scaled.surface != nullptr) cairo_surface_destroy(scaled.surface);
+  scaled.size = size;
+  scaled.surface = cairo_image_surface_create(cairo_image_surface_get_format(image), size.width, size.height);
+  cairo_t* cr = cairo_create(scaled.surface);
+  cairo_scale(cr, static_cast<double>(size.width) / cairo_image_surface_get_width(image),
+              static_cast<double>(size.height) / cairo_image_surface_get_height(image));
+  cairo_set_source_surface(cr, image, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return scaled.surface;
+}
+
+// A surface as large as a board is made of memory in huge pages where the system offers
+// them: the first paint of a full-screen board then takes a few hundred page faults
+// instead of thousands, which on a busy machine is most of its cost.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+struct Mapping {
+  void* address;
+  std::size_t length;
+};
+
+void Unmap(void* data) {
+  auto* mapping = static_cast<Mapping*>(data);
+  munmap(mapping->address, mapping->length);
+  delete mapping;
+}
+
+cairo_surface_t* CreateImageSurface(int width, int height) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+  const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+  if (stride <= 0 || bytes < kHugePage) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  const std::size_t length = bytes + kHugePage;
+  void* address = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (address == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  auto* data = reinterpret_cast<unsigned char*>((reinterpret_cast<std::uintptr_t>(address) + kHugePage - 1) &
+                                                ~static_cast<std::uintptr_t>(kHugePage - 1));
+  madvise(data, bytes, MADV_HUGEPAGE);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_RGB24, width, height, stride);
+  // The memory goes with the surface.
+  static const cairo_user_data_key_t kMappingKey{};
+  auto* mapping = new Mapping{address, length};
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(surface, &kMappingKey, mapping, Unmap) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    Unmap(mapping);
+    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  }
+  return surface;
+}
+
 }  // namespace
 
 CairoCanvas::CairoCanvas(Size size, Colour background) : size_(size) {
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(size.width, 1), std::max(size.height, 1));
+  surface_ = CreateImageSurface(std::max(size.width, 1), std::max(size.height, 1));
   cr_ = cairo_create(surface_);
-  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-  // Curves are flattened to within half a pixel: finer steps do not show on an
-  // antialiased edge, and a court card's hundreds of curves cost a fifth less this way.
-  cairo_set_tolerance(cr_, 0.5);
+  SetUpFigureDrawing(cr_);
   SetColour(cr_, background);
   cairo_paint(cr_);
 }
@@ -111,28 +178,50 @@ void CairoCanvas::BeginPath() {
 
 void CairoCanvas::EndPath() { pathEnded_ = true; }
 
-void CairoCanvas::StrokeCurrent() {
-  const PenData& pen = pens_.Selected();
-  int width = std::max(pen.width, 1);
-  cairo_set_line_width(cr_, width);
-  // Wide pens are round at their ends and joins; a one-pixel pen stays crisp.
-  cairo_set_line_cap(cr_, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
-  cairo_set_line_join(cr_, width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
-  SetColour(cr_, pen.colour);
-  cairo_stroke_preserve(cr_);
+void CairoCanvas::BeginFigureBatch() { ++batchDepth_; }
+
+void CairoCanvas::EndFigureBatch() {
+  if (batchDepth_ == 0) return;
+  if (--batchDepth_ == 0) PaintHeldFigures();
 }
 
-void CairoCanvas::FillCurrent() {
+void CairoCanvas::PaintHeldFigures() {
+  if (heldFigures_.Empty()) return;
+  const Rect reach = heldFigures_.Bounds();
+  const Rect box = {std::max(reach.left, 0), std::max(reach.top, 0), std::min(reach.right, size_.width),
+                    std::min(reach.bottom, size_.height)};
+  if (box.IsEmpty()) {
+    heldFigures_.Clear();
+    return;
+  }
+  // The canvas's own path is left alone: a read may come while a path is being built.
+  if (cairo_surface_t* picture = heldPictures_.PictureOf(heldFigures_, box)) {
+    cairo_save(cr_);
+    cairo_set_source_surface(cr_, picture, box.left, box.top);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+    return;
+  }
+  // No memory for a picture: the figures go straight onto the surface.
+  cairo_t* cr = cairo_create(surface_);
+  SetUpFigureDrawing(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
+  heldFigures_.PaintOnto(cr);
+  cairo_destroy(cr);
+  heldFigures_.Clear();
+}
+
+void CairoCanvas::PaintPath(FigureMode mode) {
+  const PenData& pen = pens_.Selected();
   const BrushData& brush = brushes_.Selected();
-  if (brush.hollow) return;
-  SetColour(cr_, brush.colour);
-  cairo_fill_preserve(cr_);
+  const FigureStyle style = {mode == FigureMode::FillAndStroke && !brush.hollow, brush.colour, pen.width, pen.colour};
+  if (batchDepth_ > 0) heldFigures_.Add(cr_, style);
+  else PaintFigure(cr_, style);
 }
 
 void CairoCanvas::StrokePath() {
   if (!inPath_) return;
-  StrokeCurrent();
-  cairo_new_path(cr_);
+  PaintPath(FigureMode::Stroke);
   inPath_ = false;
 }
 
@@ -165,18 +254,14 @@ void CairoCanvas::StrokeAndFillPath() {
   }
   if (open) cairo_close_path(cr_);
   cairo_path_destroy(path);
-  FillCurrent();
-  StrokeCurrent();
-  cairo_new_path(cr_);
+  PaintPath(FigureMode::FillAndStroke);
   inPath_ = false;
 }
 
 // Outside a path a figure is drawn at once; inside one it only adds to the path.
 void CairoCanvas::FinishImmediate(FigureMode mode) {
   if (inPath_ && !pathEnded_) return;
-  if (mode == FigureMode::FillAndStroke) FillCurrent();
-  StrokeCurrent();
-  cairo_new_path(cr_);
+  PaintPath(mode);
 }
 
 void CairoCanvas::AppendPolyline(const Point* points, int count) {
@@ -286,6 +371,7 @@ void CairoCanvas::Pie(const Rect& rect, Point start, Point end) {
 }
 
 void CairoCanvas::Line(Point from, Point to) {
+  PaintHeldFigures();
   cairo_new_path(cr_);
   cairo_move_to(cr_, Px(from.x), Px(from.y));
   cairo_line_to(cr_, Px(to.x), Px(to.y));
@@ -298,6 +384,7 @@ void CairoCanvas::Line(Point from, Point to) {
 }
 
 void CairoCanvas::FillRect(const Rect& rect, Colour colour) {
+  PaintHeldFigures();
   if (rect.IsEmpty()) return;
   cairo_save(cr_);
   cairo_new_path(cr_);
@@ -322,6 +409,7 @@ Size CairoCanvas::MeasureText(const std::wstring& text) {
 }
 
 void CairoCanvas::DrawText(const std::wstring& text, const Rect& rect, unsigned format) {
+  PaintHeldFigures();
   const FontSpec& spec = fonts_.Selected();
   int cell = std::abs(spec.height);
   PangoLayout* layout = pango_cairo_create_layout(cr_);
@@ -380,6 +468,7 @@ std::unique_ptr<Canvas> CairoCanvas::CreateOffscreen(Size size) { return std::ma
 void CairoCanvas::CopyFrom(const Rect& dest, Canvas& source, const Rect& sourceRect, double opacity, bool smooth) {
   auto* cairoSource = dynamic_cast<CairoCanvas*>(&source);
   if (cairoSource == nullptr || dest.IsEmpty() || sourceRect.IsEmpty()) return;
+  PaintHeldFigures();
   cairo_surface_t* surface = cairoSource->Surface();
   cairo_save(cr_);
   cairo_new_path(cr_);
@@ -411,24 +500,20 @@ void CairoCanvas::AlphaBlend(const Rect& dest, Canvas& source, const Rect& sourc
 }
 
 void CairoCanvas::DrawPicture(Picture picture, const Rect& dest) {
-  cairo_surface_t* image = PictureSurface(picture);
-  if (image == nullptr || dest.IsEmpty()) return;
-  int width = cairo_image_surface_get_width(image);
-  int height = cairo_image_surface_get_height(image);
+  PaintHeldFigures();
+  if (dest.IsEmpty()) return;
+  cairo_surface_t* image = ScaledPictureSurface(picture, {dest.Width(), dest.Height()});
+  if (image == nullptr) return;
   cairo_save(cr_);
   cairo_new_path(cr_);
   cairo_rectangle(cr_, dest.left, dest.top, dest.Width(), dest.Height());
-  cairo_clip(cr_);
-  cairo_translate(cr_, dest.left, dest.top);
-  cairo_scale(cr_, static_cast<double>(dest.Width()) / width, static_cast<double>(dest.Height()) / height);
-  cairo_set_source_surface(cr_, image, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
-  cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
-  cairo_paint(cr_);
+  cairo_set_source_surface(cr_, image, dest.left, dest.top);
+  cairo_fill(cr_);
   cairo_restore(cr_);
 }
 
 cairo_surface_t* CairoCanvas::Surface() {
+  PaintHeldFigures();
   cairo_surface_flush(surface_);
   return surface_;
 }

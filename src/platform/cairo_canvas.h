@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/cairo_figure_pictures.h"
+#include "platform/cairo_figures.h"
 #include "platform/canvas.h"
 #include "platform/canvas_objects.h"
 
@@ -34,6 +36,12 @@ class CairoCanvas : public Canvas {
   void DeletePen(PenHandle pen) override;
   void DeleteBrush(BrushHandle brush) override;
   void DeleteFont(FontHandle font) override;
+
+  // A batch's figures are painted when it ends, with cairo's faster antialiasing (its
+  // coarser steps of coverage do not show on a picture of so many figures), as one
+  // picture that the canvas keeps: the same figures batched again are not painted anew.
+  void BeginFigureBatch() override;
+  void EndFigureBatch() override;
 
   void BeginPath() override;
   void EndPath() override;
@@ -76,8 +84,11 @@ class CairoCanvas : public Canvas {
   // Outside a path a figure is drawn at once with the selected pen and brush.
   void FinishImmediate(FigureMode mode);
   void AppendPolyline(const Point* points, int count);
-  void StrokeCurrent();
-  void FillCurrent();
+  // Paints the current path with the selected pen (and brush), or holds it back in a
+  // batch; the current path is cleared either way.
+  void PaintPath(FigureMode mode);
+  // Paints the figures a batch holds back, before anything else is drawn or read.
+  void PaintHeldFigures();
   void CopyFrom(const Rect& dest, Canvas& source, const Rect& sourceRect, double opacity, bool smooth);
 
   Size size_;
@@ -91,6 +102,9 @@ class CairoCanvas : public Canvas {
   BackgroundMode backgroundMode_ = BackgroundMode::Opaque;
   bool inPath_ = false;
   bool pathEnded_ = false;
+  int batchDepth_ = 0;
+  FigureQueue heldFigures_;
+  FigurePictures heldPictures_;
 };
 
 }  // namespace brelio

@@ -93,6 +93,15 @@ class Canvas {
   virtual void StrokePath() = 0;
   virtual void StrokeAndFillPath() = 0;
 
+  // --- batches of figures --------------------------------------------------------------
+  // Between BeginFigureBatch and EndFigureBatch a surface may hold the path figures back
+  // and paint them all when the batch ends (or before any other kind of drawing or
+  // reading), one over the other in their order, so that the picture is the one they make
+  // drawn one by one. A large picture of many figures is drawn this way. Batches nest;
+  // only the outermost end paints.
+  virtual void BeginFigureBatch() {}
+  virtual void EndFigureBatch() {}
+
   // --- figures (into the open path, or drawn at once outside a path) ---------------
   // 3k+1 points; any other count draws nothing.
   virtual void PolyBezier(const Point* points, int count) = 0;
@@ -150,6 +159,18 @@ class SelectedObject {
   Canvas& canvas_;
   Handle object_;
   Handle previous_;
+};
+
+// A batch of figures for the length of a scope.
+class FigureBatch {
+ public:
+  explicit FigureBatch(Canvas& canvas) : canvas_(canvas) { canvas_.BeginFigureBatch(); }
+  ~FigureBatch() { canvas_.EndFigureBatch(); }
+  FigureBatch(const FigureBatch&) = delete;
+  FigureBatch& operator=(const FigureBatch&) = delete;
+
+ private:
+  Canvas& canvas_;
 };
 
 using SelectedPen = SelectedObject<PenHandle, &Canvas::SelectPen, &Canvas::DeletePen>;

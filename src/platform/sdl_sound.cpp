@@ -20,7 +20,7 @@ constexpr const wchar_t* kDefaultSound = L"media/default.wav";
 // A synchronous sound never blocks the game longer than its own length and this.
 constexpr auto kDrainGrace = std::chrono::milliseconds(1500);
 
-unsigned OpenDevice(SDL_AudioSpec& obtained) {
+unsigned OpenPlaybackDevice(SDL_AudioSpec& obtained) {
   SDL_AudioSpec wanted{};
   wanted.freq = kRate;
   wanted.format = AUDIO_S16SYS;
@@ -31,15 +31,19 @@ unsigned OpenDevice(SDL_AudioSpec& obtained) {
 
 }  // namespace
 
-SdlSound::SdlSound(std::wstring programFolder) : programFolder_(std::move(programFolder)) {
+SdlSound::SdlSound(std::wstring programFolder) : programFolder_(std::move(programFolder)) {}
+
+void SdlSound::OpenDevice() {
+  if (opened_) return;
+  opened_ = true;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_AudioSpec obtained{};
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = OpenDevice(obtained);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = OpenPlaybackDevice(obtained);
   if (device_ == 0) {
     // No usable device: the silent driver keeps the timing of every sound.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = OpenDevice(obtained);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = OpenPlaybackDevice(obtained);
   }
   if (device_ != 0) {
     bytesPerSecond_ = kRate * kChannels * 2;
@@ -48,6 +52,7 @@ SdlSound::SdlSound(std::wstring programFolder) : programFolder_(std::move(progra
 }
 
 SdlSound::~SdlSound() {
+  if (!opened_) return;
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -61,14 +66,13 @@ std::wstring SdlSound::Resolve(const std::wstring& file) const {
 }
 
 const std::vector<unsigned char>* SdlSound::Load(const std::wstring& path) {
-  auto cached = cache_.find(path);
-  if (cached != cache_.end()) return &cached->second;
+  if (const auto* cached = cache_.Find(path)) return cached;
   // Read here rather than by SDL, so a named pipe or an endless device in a sound's
   // place is refused instead of blocking the game.
   std::optional<std::string> bytes = ReadWholeFile(path, kMaxWaveFileBytes);
   std::optional<std::vector<unsigned char>> samples = bytes ? DecodeWave(*bytes) : std::nullopt;
   if (!samples) return nullptr;
-  return &cache_.emplace(path, std::move(*samples)).first->second;
+  return &cache_.Insert(path, std::move(*samples));
 }
 
 bool SdlSound::Queue(const std::vector<unsigned char>& samples, unsigned flags) {
@@ -85,6 +89,7 @@ bool SdlSound::Queue(const std::vector<unsigned char>& samples, unsigned flags) 
 }
 
 bool SdlSound::Play(const std::wstring& file, unsigned flags) {
+  OpenDevice();
   std::wstring path = Resolve(file);
   const std::vector<unsigned char>* samples = path.empty() ? nullptr : Load(path);
   if (samples == nullptr) {

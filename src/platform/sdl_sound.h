@@ -1,16 +1,17 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/sound.h"
+#include "platform/sound_cache.h"
 
 namespace brelio {
 
 // Wave sounds through SDL2's audio queue: one device, each new sound replaces the one
 // playing. Without a sound device SDL's silent "dummy" driver takes over, so the game
-// runs (and waits for synchronous sounds) as usual, only silently.
+// runs (and waits for synchronous sounds) as usual, only silently. The device is opened
+// by OpenDevice or by the first sound, not before: start-up does not wait for it.
 class SdlSound : public Sound {
  public:
   // `programFolder` (with its trailing separator) is where relative names are looked
@@ -23,6 +24,9 @@ class SdlSound : public Sound {
   bool Play(const std::wstring& file, unsigned flags) override;
   void Stop() override;
 
+  // Opens the sound device, or the silent driver without one, unless already done.
+  void OpenDevice();
+
   // The path a sound name resolves to, or empty when no such file exists.
   std::wstring Resolve(const std::wstring& file) const;
   bool HasDevice() const { return device_ != 0; }
@@ -32,9 +36,10 @@ class SdlSound : public Sound {
   bool Queue(const std::vector<unsigned char>& samples, unsigned flags);
 
   std::wstring programFolder_;
+  bool opened_ = false;
   unsigned device_ = 0;
   int bytesPerSecond_ = 0;
-  std::map<std::wstring, std::vector<unsigned char>> cache_;
+  SoundCache cache_;
 };
 
 }  // namespace brelio

@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/picture_data.h"
@@ -50,30 +51,17 @@ wxBitmap LoadEmbeddedPng(std::string_view name) {
   return DecodePng(EmbeddedPng(name));
 }
 
+// Each picture is decoded when it is first asked for: start-up decodes only what the
+// first screen shows.
 struct LoadedPictures {
-  LoadedPictures() {
-    for (Picture picture : {Picture::CardBack, Picture::CardBackPressed, Picture::CheckRedApple,
-                            Picture::CheckGreenApple, Picture::KanaMark, Picture::KanjiMark}) {
-      pictures[picture] = DecodePng(PicturePng(picture));
-    }
-    for (int i = 0; i < kToolBarImageCount; ++i) toolBar[i] = LoadEmbeddedPng(kToolBarFiles[i]);
-    for (std::string_view file : kIconFiles) {
-      wxBitmap bitmap = LoadEmbeddedPng(file);
-      if (!bitmap.IsOk()) continue;
-      wxIcon icon;
-      icon.CopyFromBitmap(bitmap);
-      iconBundle.AddIcon(icon);
-    }
-  }
-
   std::map<Picture, wxBitmap> pictures;
-  std::array<wxBitmap, kToolBarImageCount> toolBar;
-  wxIconBundle iconBundle;
+  std::array<std::optional<wxBitmap>, kToolBarImageCount> toolBar;
+  std::optional<wxIconBundle> iconBundle;
   const wxBitmap empty;
 };
 
-// Decoded on first use. The module below drops them when wx shuts down, so that no bitmap
-// outlives the toolkit it belongs to.
+// Dropped by the module below when wx shuts down, so that no bitmap outlives the toolkit
+// it belongs to.
 std::unique_ptr<LoadedPictures> g_loaded;
 
 LoadedPictures& Loaded() {
@@ -97,16 +85,33 @@ wxIMPLEMENT_DYNAMIC_CLASS(BrelioPicturesModule, wxModule);
 const wxBitmap& PictureBitmap(Picture picture) {
   LoadedPictures& loaded = Loaded();
   auto it = loaded.pictures.find(picture);
-  return it != loaded.pictures.end() ? it->second : loaded.empty;
+  if (it == loaded.pictures.end()) it = loaded.pictures.emplace(picture, DecodePng(PicturePng(picture))).first;
+  return it->second;
 }
 
 const wxBitmap& ToolBarImage(int index) {
   LoadedPictures& loaded = Loaded();
   if (index < 0 || index >= kToolBarImageCount) return loaded.empty;
-  return loaded.toolBar[index];
+  std::optional<wxBitmap>& image = loaded.toolBar[static_cast<std::size_t>(index)];
+  if (!image) image = LoadEmbeddedPng(kToolBarFiles[static_cast<std::size_t>(index)]);
+  return *image;
 }
 
-const wxIconBundle& ProgramIcon() { return Loaded().iconBundle; }
+const wxIconBundle& ProgramIcon() {
+  LoadedPictures& loaded = Loaded();
+  if (!loaded.iconBundle) {
+    loaded.iconBundle.emplace();
+    for (std::string_view file : kIconFiles) {
+      wxBitmap bitmap = LoadEmbeddedPng(file);
+      if (!bitmap.IsOk()) continue;
+      wxIcon icon;
+      icon.CopyFromBitmap(bitmap);
+      loaded.iconBundle->AddIcon(icon);
+    }
+  }
+  return *loaded.iconBundle;
+}
+
 
 wxBitmap EmbeddedBitmap(std::string_view fileName) { return LoadEmbeddedPng(fileName); }
 

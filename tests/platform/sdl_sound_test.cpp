@@ -34,6 +34,21 @@ TEST_F(SdlSoundTest, SynchronousPlayReturnsAfterTheSoundAndAsyncAtOnce) {
   sound.Stop();
 }
 
+TEST_F(SdlSoundTest, TheDeviceOpensOnlyWhenFirstNeeded) {
+  // Start-up makes the sound service but must not wait for the device.
+  program.Write("media/beep.wav", SilentWave(20));
+  {
+    SdlSound sound(program.WidePath());
+    sound.Stop();
+    EXPECT_FALSE(sound.HasDevice());
+    EXPECT_TRUE(sound.Play(L"media/beep.wav", kSoundAsync));
+    EXPECT_TRUE(sound.HasDevice());
+  }
+  SdlSound opened(program.WidePath());
+  opened.OpenDevice();
+  EXPECT_TRUE(opened.HasDevice());
+}
+
 TEST_F(SdlSoundTest, WithoutAUsableDeviceTheGameRunsSilently) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   program.Write("media/beep.wav", SilentWave(100));

@@ -1,0 +1,74 @@
+#include "platform/toolkit_start.h"
+
+#include <gtk/gtk.h>
+#include <wx/window.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace brelio {
+
+namespace {
+constexpr const char* kGlSetting = "GDK_GL";
+bool g_glSettingIsOurs = false;
+
+// The window's first paint is under way: GTK read the setting before it began, and every
+// paint from now on goes through the off-screen copy.
+gboolean PaintThroughCopyFromNowOn(GtkWidget* widget, cairo_t*, gpointer) {
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  gtk_widget_set_double_buffered(widget, TRUE);
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(PaintThroughCopyFromNowOn), nullptr);
+  return FALSE;
+}
+}  // namespace
+
+void SkipOpenGlProbe() {
+  if (std::getenv(kGlSetting) != nullptr) return;
+  setenv(kGlSetting, "disable", 1);
+  g_glSettingIsOurs = true;
+}
+
+void RestoreEnvironmentAfterToolkitStart() {
+  // GTK reads the setting once, while it starts.
+  if (g_glSettingIsOurs) unsetenv(kGlSetting);
+  g_glSettingIsOurs = false;
+}
+
+void PaintFirstFrameDirectly(wxWindow& topLevel) {
+  auto* widget = static_cast<GtkWidget*>(topLevel.GetHandle());
+  if (widget == nullptr) return;
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  if (!gtk_widget_get_double_buffered(widget)) return;
+  gtk_widget_set_double_buffered(widget, FALSE);
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  g_signal_connect_after(widget, "draw", G_CALLBACK(PaintThroughCopyFromNowOn), nullptr);
+}
+
+void RunAfterNextFrame(wxWindow& window, std::function<void()> action) {
+  GdkFrameClock* clock = gtk_widget_get_frame_clock(static_cast<GtkWidget*>(window.GetHandle()));
+  if (clock == nullptr) {
+    action();
+    return;
+  }
+  auto afterPaint = +[](GdkFrameClock* painted, gpointer data) {
+    std::function<void()> run = std::move(*static_cast<std::function<void()>*>(data));
+    g_signal_handlers_disconnect_matched(painted, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, data);
+    run();
+  };
+  g_signal_connect_data(clock, "after-paint", G_CALLBACK(afterPaint), new std::function<void()>(std::move(action)),
+                        [](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); },
+                        GConnectFlags(0));
+}
+
+void ReportFirstPaintIfAsked() {
+  if (std::getenv("BRELIO_REPORT_FIRST_PAINT") == nullptr) return;
+  // What was painted goes out to the display server before the time is taken.
+  gdk_display_flush(gdk_display_get_default());
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  std::fprintf(stderr, "first-paint %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+}
+
+}  // namespace brelio
