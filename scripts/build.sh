@@ -2,6 +2,7 @@
 # Configures (once) and builds the project in the given folder, Release by default, with
 # Ninja, which finds a build with nothing to do in a fraction of a second. Any further
 # arguments name the targets to build; without them everything is built.
+# BRELIO_JOBS limits the parallel jobs (Ninja takes all processors by default).
 brelio_build() {
   local folder="$1"
   shift
@@ -15,6 +16,6 @@ brelio_build() {
     cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release
   fi
   # Ninja itself, not through CMake: CMake's own start would be most of a build with
-  # nothing to do. Ninja sets the number of jobs from the processors.
-  ninja -C "$folder" "$@"
+  # nothing to do.
+  ninja -C "$folder" ${BRELIO_JOBS:+-j "$BRELIO_JOBS"} "$@"
 }

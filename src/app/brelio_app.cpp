@@ -58,6 +58,7 @@ bool CBrelioApp::InitInstance() {
   PaintFirstFrameDirectly(*frame_);
   frame_->ActivateFrame();
   frame_->Update();
+  if (!HasUserFolders()) AppMessageBoxes().Show(kNoHomeFolderNotice, L"", kMbOk | kMbIconExclamation);
   return true;
 }
 

@@ -18,6 +18,11 @@ namespace brelio {
 
 class CMainFrame;
 
+// What the player is told at start-up when there is no home folder to keep the
+// settings, the ranking and the names in: the game runs, but keeps nothing.
+inline constexpr const wchar_t* kNoHomeFolderNotice =
+    L"ホームフォルダ（環境変数 HOME）が分からないため、設定とランキングと名前は保存されません。";
+
 class CBrelioApp : public wxApp {
  public:
   CBrelioApp();

@@ -10,6 +10,9 @@
 #include "platform/toolkit_start.h"
 
 int main(int argc, char** argv) {
+  // A failed toolkit check in the released game must never stop it with a window that
+  // asks whether to go on: what the game reads from disk is checked by the game itself.
+  wxDISABLE_ASSERTS_IN_RELEASE_BUILD();
   // The owner sets another deletion password with: brelio --set-deletion-password
   if (argc >= 2 && std::string(argv[1]) == "--set-deletion-password") {
     if (argc != 2) {

@@ -13,6 +13,11 @@
 namespace brelio {
 
 int RunSetDeletionPasswordCommand() {
+  const std::wstring path = SettingsFile();
+  if (path.empty()) {
+    std::fputs("There is no home folder (HOME is not set), so there is nowhere to keep the password.\n", stderr);
+    return 2;
+  }
   const std::optional<std::string> typed = ReadSecretLine("New deletion password (seven letters A-Z): ");
   if (!typed) {
     std::fputs("No password was given.\n", stderr);
@@ -23,7 +28,6 @@ int RunSetDeletionPasswordCommand() {
     std::fputs("The deletion password must be seven letters A-Z.\n", stderr);
     return 1;
   }
-  const std::wstring path = SettingsFile();
   auto settings = OpenSettingsFile(path);
   if (!SetDeletionPassword(*settings, password)) {
     std::fprintf(stderr, "Could not write the settings file %s.\n", WideToUtf8(path).c_str());

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "board/child_view.h"
 #include "dialogs/wx_game_end_dialogs.h"
@@ -108,6 +109,7 @@ class CMainFrame : public wxFrame, public GameRequestTarget {
   // Keeps the window's rectangle while it is neither maximised nor minimised.
   void RememberNormalRect();
   Rect WorkArea() const;
+  static std::vector<ScreenArea> Screens();
   WindowPlacement CurrentPlacement() const;
 
   GameSession& session_;

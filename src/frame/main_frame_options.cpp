@@ -38,12 +38,13 @@ void CMainFrame::ActivateFrame() {
     m_bFirstActivate = 0;
     StartShow show = StartShow::Normal;
     bool restoreToMaximized = false;
-    if (std::optional<WindowPlacement> placement = LoadPlacement(settings_)) {
+    std::optional<WindowPlacement> placement = LoadPlacement(settings_);
+    const Rect area = WorkArea();
+    if (placement && FitsOnScreens(placement->normal, {area.left, area.top}, Screens())) {
       normalRect_ = placement->normal;
       show = StartShowOf(*placement);
       restoreToMaximized = placement->maximized;
     } else {
-      Rect area = WorkArea();
       normalRect_ = brelio::SizeToWorkArea({area.Width(), area.Height()});
     }
     activate = show != StartShow::MinimizedNoActivate;
@@ -78,6 +79,18 @@ Rect CMainFrame::WorkArea() const {
   int index = wxDisplay::GetFromWindow(this);
   wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
   return {area.GetLeft(), area.GetTop(), area.GetRight() + 1, area.GetBottom() + 1};
+}
+
+std::vector<ScreenArea> CMainFrame::Screens() {
+  std::vector<ScreenArea> screens;
+  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+    const wxDisplay display(i);
+    const wxRect bounds = display.GetGeometry();
+    const wxRect area = display.GetClientArea();
+    screens.push_back({{bounds.GetLeft(), bounds.GetTop(), bounds.GetRight() + 1, bounds.GetBottom() + 1},
+                       {area.GetLeft(), area.GetTop(), area.GetRight() + 1, area.GetBottom() + 1}});
+  }
+  return screens;
 }
 
 void CMainFrame::SizeToWorkArea() {

@@ -41,8 +41,11 @@ void QuestionSet::LoadLevelQuestions(int level) {
 
 int QuestionSet::LoadQuestionFile() {
   auto bytes = ReadWholeFile(path_);
-  if (!bytes) return 0;
-  std::wstring text = Utf8ToWide(*bytes);
+  return bytes ? LoadQuestionText(*bytes) : 0;
+}
+
+int QuestionSet::LoadQuestionText(std::string_view bytes) {
+  std::wstring text = Utf8ToWide(bytes);
   // The text ends at its first zero character, as a zero-terminated string would.
   text.resize(std::min(text.find(L'\0'), text.size()));
   auto countTag = text.find(L"<textno/>");

@@ -37,6 +37,8 @@ class QuestionSet {
   void LoadLevelQuestions(int level);
   // 1 when the file at Path() was used; 0 when it cannot be read or has no "<textno/>".
   int LoadQuestionFile();
+  // Uses a question file's bytes as LoadQuestionFile does: 0 when they hold no "<textno/>".
+  int LoadQuestionText(std::string_view bytes);
   // Copies the quoted fields of `count` records from `text`; 0 when a quote is missing.
   int ParseQuestionRecords(std::wstring_view text, int count);
 

@@ -1,5 +1,6 @@
 #include "model/settings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cwctype>
@@ -103,6 +104,24 @@ std::optional<WindowPlacement> LoadPlacement(const Config& config) {
   placement.minimized = InRangeOr(config.GetInt(kWindowSection, kIconValue, 0), 0, 1, 0) == 1;
   placement.maximized = InRangeOr(config.GetInt(kWindowSection, kMaxValue, 0), 0, 1, 0) == 1;
   return placement;
+}
+
+bool FitsOnScreens(const Rect& normal, Point origin, const std::vector<ScreenArea>& screens) {
+  // In 64 bits: a damaged file may hold any four integers.
+  const long long left = static_cast<long long>(origin.x) + normal.left;
+  const long long top = static_cast<long long>(origin.y) + normal.top;
+  const long long right = static_cast<long long>(origin.x) + normal.right;
+  const long long bottom = static_cast<long long>(origin.y) + normal.bottom;
+  long long widest = 0;
+  long long tallest = 0;
+  bool overlaps = false;
+  for (const ScreenArea& screen : screens) {
+    widest = std::max(widest, static_cast<long long>(screen.bounds.right) - screen.bounds.left);
+    tallest = std::max(tallest, static_cast<long long>(screen.bounds.bottom) - screen.bounds.top);
+    const Rect& area = screen.workArea;
+    overlaps = overlaps || (left < area.right && right > area.left && top < area.bottom && bottom > area.top);
+  }
+  return overlaps && right > left && bottom > top && right - left <= widest && bottom - top <= tallest;
 }
 
 StartShow StartShowOf(const WindowPlacement& placement) {

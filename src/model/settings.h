@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/app_state.h"
 #include "model/frame_state.h"
@@ -42,6 +43,20 @@ struct WindowPlacement {
 // The stored placement; nothing when none is stored or it cannot be used (the frame then
 // sizes itself to the work area).
 std::optional<WindowPlacement> LoadPlacement(const Config& config);
+
+// A screen of the desktop, in the desktop's coordinates: all of it, and the part that
+// windows may use (without panels and docks).
+struct ScreenArea {
+  Rect bounds;
+  Rect workArea;
+};
+
+// Whether a stored normal rectangle, relative to `origin` (the top-left corner of the
+// work area it is placed against), can be shown: it must overlap some screen's work area
+// and be no wider and no taller than the largest screen. A rectangle that cannot (the
+// screens changed, or the file was damaged) gives way to the first-start placement.
+// Any four integers are safe to ask about.
+bool FitsOnScreens(const Rect& normal, Point origin, const std::vector<ScreenArea>& screens);
 
 // How the frame first shows a stored placement: minimised without taking the activation
 // (restoring to maximised when it was maximised too), maximised, or normal.

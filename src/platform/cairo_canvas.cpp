@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -60,34 +61,38 @@ cairo_surface_t* DecodePng(std::string_view png) {
   return surface;
 }
 
+struct SurfaceRelease {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+
 // A shipped picture, decoded when it is first drawn.
 cairo_surface_t* PictureSurface(Picture picture) {
-  static std::map<Picture, cairo_surface_t*> cache;
+  // Decoded once; the surfaces go with the cache when the program ends.
+  static std::map<Picture, std::unique_ptr<cairo_surface_t, SurfaceRelease>> cache;
   auto it = cache.find(picture);
-  if (it != cache.end()) return it->second;
+  if (it != cache.end()) return it->second.get();
   std::string_view png = PicturePng(picture);
   cairo_surface_t* surface = png.empty() ? nullptr : DecodePng(png);
-  cache[picture] = surface;
+  cache[picture].reset(surface);
   return surface;
 }
 
 // A shipped picture stretched to one size. All the card backs of a board have the same
 // size: the picture is scaled once for it with the good filter and then only copied.
-// Each picture keeps the one size it was last drawn at.
+// Each picture keeps the one size it was last drawn at, until the program ends.
 cairo_surface_t* ScaledPictureSurface(Picture picture, Size size) {
   struct Scaled {
     Size size;
-    cairo_surface_t* surface = nullptr;
+    std::unique_ptr<cairo_surface_t, SurfaceRelease> surface;
   };
   static std::map<Picture, Scaled> cache;
   Scaled& scaled = cache[picture];
-  if (scaled.surface != nullptr && scaled.size == size) return scaled.surface;
+  if (scaled.surface != nullptr && scaled.size == size) return scaled.surface.get();
   cairo_surface_t* image = PictureSurface(picture);
   if (image == nullptr) return nullptr;
-  if (scaled.surface != nullptr) cairo_surface_destroy(scaled.surface);
   scaled.size = size;
-  scaled.surface = cairo_image_surface_create(cairo_image_surface_get_format(image), size.width, size.height);
-  cairo_t* cr = cairo_create(scaled.surface);
+  scaled.surface.reset(cairo_image_surface_create(cairo_image_surface_get_format(image), size.width, size.height));
+  cairo_t* cr = cairo_create(scaled.surface.get());
   cairo_scale(cr, static_cast<double>(size.width) / cairo_image_surface_get_width(image),
               static_cast<double>(size.height) / cairo_image_surface_get_height(image));
   cairo_set_source_surface(cr, image, 0, 0);
@@ -96,7 +101,7 @@ cairo_surface_t* ScaledPictureSurface(Picture picture, Size size) {
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_paint(cr);
   cairo_destroy(cr);
-  return scaled.surface;
+  return scaled.surface.get();
 }
 
 // A surface as large as a board is made of memory in huge pages where the system offers

@@ -1,15 +1,25 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace brelio {
 
 // The per-user folder for the ranking, the player names and the speech file:
 // ${XDG_DATA_HOME:-$HOME/.local/share}/Quillmere/ (with its trailing separator).
+// Empty when neither names an absolute folder: the game then keeps no data rather than
+// writing below the file system's root.
 std::wstring DataFolder();
 
-// The settings file: ${XDG_CONFIG_HOME:-$HOME/.config}/Quillmere/Brelio.ini
+// A file of the data folder; empty when there is no data folder.
+std::wstring DataFilePath(std::wstring_view fileName);
+
+// The settings file: ${XDG_CONFIG_HOME:-$HOME/.config}/Quillmere/Brelio.ini; empty,
+// like the data folder, without a home folder.
 std::wstring SettingsFile();
+
+// Whether the player's settings and data have a place to be kept.
+bool HasUserFolders();
 
 // Makes sure the data folder exists. Every failure is ignored (the game then runs
 // without saving its data files); the current directory is never changed.

@@ -8,13 +8,14 @@
 
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
+#include "platform/wave_decoder.h"
 
 namespace brelio {
 
 namespace {
 
-constexpr int kRate = 44100;
-constexpr int kChannels = 2;
+constexpr int kRate = kDeviceRate;
+constexpr int kChannels = kDeviceChannels;
 constexpr const wchar_t* kDefaultSound = L"media/default.wav";
 // A synchronous sound never blocks the game longer than its own length and this.
 constexpr auto kDrainGrace = std::chrono::milliseconds(1500);
@@ -66,28 +67,12 @@ std::wstring SdlSound::Resolve(const std::wstring& file) const {
 
 const std::vector<unsigned char>* SdlSound::Load(const std::wstring& path) {
   if (const auto* cached = cache_.Find(path)) return cached;
-  SDL_AudioSpec spec{};
-  Uint8* buffer = nullptr;
-  Uint32 length = 0;
-  if (SDL_LoadWAV(WideToUtf8(path).c_str(), &spec, &buffer, &length) == nullptr) return nullptr;
-  SDL_AudioCVT convert{};
-  int built = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kRate);
-  if (built < 0) {
-    SDL_FreeWAV(buffer);
-    return nullptr;
-  }
-  std::vector<unsigned char> samples(static_cast<std::size_t>(length) * static_cast<std::size_t>(convert.len_mult));
-  std::copy_n(buffer, length, samples.begin());
-  SDL_FreeWAV(buffer);
-  if (built == 1) {
-    convert.buf = samples.data();
-    convert.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&convert) != 0) return nullptr;
-    samples.resize(static_cast<std::size_t>(convert.len_cvt));
-  } else {
-    samples.resize(length);
-  }
-  return &cache_.Insert(path, std::move(samples));
+  // Read here rather than by SDL, so a named pipe or an endless device in a sound's
+  // place is refused instead of blocking the game.
+  std::optional<std::string> bytes = ReadWholeFile(path, kMaxWaveFileBytes);
+  std::optional<std::vector<unsigned char>> samples = bytes ? DecodeWave(*bytes) : std::nullopt;
+  if (!samples) return nullptr;
+  return &cache_.Insert(path, std::move(*samples));
 }
 
 bool SdlSound::Queue(const std::vector<unsigned char>& samples, unsigned flags) {

@@ -18,8 +18,9 @@ namespace {
 constexpr std::wstring_view kScheme = L"pbkdf2-sha256";
 constexpr std::size_t kSaltBytes = 16;
 constexpr std::size_t kHashBytes = 32;
-// More than this would keep the dialog busy for minutes: such a setting is refused.
-constexpr int kMaxIterations = 10000000;
+// Ten times the game's own count: each try of a password then takes a second at most,
+// and a damaged or hostile setting that asks for more is refused.
+constexpr int kMaxIterations = 10 * kDeletionPasswordIterations;
 
 std::wstring ToHex(std::string_view bytes) {
   constexpr wchar_t kDigits[] = L"0123456789abcdef";
@@ -49,13 +50,13 @@ bool FromHex(std::wstring_view hex, std::string& bytes) {
   return true;
 }
 
-struct StoredPassword {
-  int iterations = 0;
-  std::string salt;
-  std::string hash;
-};
+std::string Derive(std::wstring_view password, std::string_view salt, int iterations) {
+  return Pbkdf2HmacSha256(WideToUtf8(password), salt, iterations, kHashBytes);
+}
 
-bool ParseStored(std::wstring_view stored, StoredPassword& out) {
+}  // namespace
+
+std::optional<StoredPassword> ParseStoredPassword(std::wstring_view stored) {
   std::vector<std::wstring_view> fields;
   for (std::size_t start = 0;;) {
     std::size_t end = stored.find(L'$', start);
@@ -63,18 +64,16 @@ bool ParseStored(std::wstring_view stored, StoredPassword& out) {
     if (end == std::wstring_view::npos) break;
     start = end + 1;
   }
-  if (fields.size() != 4 || fields[0] != kScheme) return false;
+  if (fields.size() != 4 || fields[0] != kScheme) return std::nullopt;
   std::optional<int> iterations = ParseWholeNumber(fields[1]);
-  if (!iterations || *iterations < 1 || *iterations > kMaxIterations) return false;
-  out.iterations = *iterations;
-  return FromHex(fields[2], out.salt) && FromHex(fields[3], out.hash) && out.hash.size() == kHashBytes;
+  if (!iterations || *iterations < 1 || *iterations > kMaxIterations) return std::nullopt;
+  StoredPassword parsed;
+  parsed.iterations = *iterations;
+  if (!FromHex(fields[2], parsed.salt) || !FromHex(fields[3], parsed.hash) || parsed.hash.size() != kHashBytes) {
+    return std::nullopt;
+  }
+  return parsed;
 }
-
-std::string Derive(std::wstring_view password, std::string_view salt, int iterations) {
-  return Pbkdf2HmacSha256(WideToUtf8(password), salt, iterations, kHashBytes);
-}
-
-}  // namespace
 
 std::wstring FoldPasswordInput(std::wstring_view input) {
   std::wstring folded(input);
@@ -97,11 +96,11 @@ std::wstring HashDeletionPassword(std::wstring_view password, std::string_view s
 }
 
 bool MatchesStoredPassword(std::wstring_view stored, std::wstring_view input) {
-  StoredPassword parsed;
-  if (!ParseStored(stored, parsed)) return false;
-  const std::string hash = Derive(FoldPasswordInput(input), parsed.salt, parsed.iterations);
+  const std::optional<StoredPassword> parsed = ParseStoredPassword(stored);
+  if (!parsed) return false;
+  const std::string hash = Derive(FoldPasswordInput(input), parsed->salt, parsed->iterations);
   // The time taken tells nothing about how near a miss was.
-  return hash.size() == kHashBytes && EqualInConstantTime(hash, parsed.hash);
+  return hash.size() == kHashBytes && EqualInConstantTime(hash, parsed->hash);
 }
 
 bool CheckDeletionPassword(const Config& settings, std::wstring_view input) {

@@ -6,6 +6,7 @@
 // in the entry "DeletionPassword" of the section "Mydata". While that entry is absent
 // the built-in hash applies; an empty or malformed entry lets no password through.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,17 @@ bool IsValidDeletionPassword(std::wstring_view password);
 // The stored form of `password` with the given salt bytes.
 std::wstring HashDeletionPassword(std::wstring_view password, std::string_view salt,
                                   int iterations = kDeletionPasswordIterations);
+
+// The parts of a stored form.
+struct StoredPassword {
+  int iterations = 0;
+  std::string salt;
+  std::string hash;
+};
+
+// Nothing when the stored form is malformed: another scheme, an iteration count outside
+// 1 to ten times the game's own, a salt or hash that is not hex, a hash of the wrong length.
+std::optional<StoredPassword> ParseStoredPassword(std::wstring_view stored);
 
 // Whether `input`, folded, matches the stored form; a malformed stored form matches nothing.
 bool MatchesStoredPassword(std::wstring_view stored, std::wstring_view input);

@@ -13,6 +13,10 @@ namespace brelio {
 namespace {
 constexpr std::wstring_view kFirstLine = L"usernames(1)";
 constexpr std::wstring_view kLastLine = L"End of Usernames";
+// A player may well be called "End of Usernames". Such a name is written with this
+// after it, which no name holds (names keep no control characters), so the line does
+// not end the list; reading takes it off again.
+constexpr wchar_t kNotTheEnd = L'\t';
 
 bool IsLineBreak(wchar_t c) { return c == L'\r' || c == L'\n'; }
 bool IsControl(wchar_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
@@ -23,7 +27,7 @@ std::size_t SkipLineBreaks(std::wstring_view text, std::size_t pos) {
 }
 }  // namespace
 
-std::wstring UsernamesFilePath() { return DataFolder() + kUsernamesFileName; }
+std::wstring UsernamesFilePath() { return DataFilePath(kUsernamesFileName); }
 
 std::wstring CleanPlayerName(std::wstring_view name) {
   std::wstring clean;
@@ -47,6 +51,7 @@ Usernames ParseUsernames(std::wstring_view text) {
   while (pos < text.size() && names.size() < kMaxUsernames) {
     pos = ReadLine(text, pos, line);
     if (line == kLastLine) break;
+    if (line.size() == kLastLine.size() + 1 && line.back() == kNotTheEnd && line.starts_with(kLastLine)) line.pop_back();
     names.push_back(line);
   }
   return names;
@@ -55,7 +60,11 @@ Usernames ParseUsernames(std::wstring_view text) {
 std::wstring FormatUsernames(const Usernames& names) {
   std::wstring text(kFirstLine);
   text += L"\r\n";
-  for (const auto& name : names) text += name + L"\r\n";
+  for (const auto& name : names) {
+    text += name;
+    if (name == kLastLine) text += kNotTheEnd;
+    text += L"\r\n";
+  }
   text += kLastLine;
   text += L"\r\n";
   return text;
@@ -73,6 +82,7 @@ Usernames ReadUsernames(MessageBoxes& boxes, const std::wstring& path) {
 }
 
 bool WriteUsernames(const Usernames& names, MessageBoxes& boxes, const std::wstring& path) {
+  if (path.empty()) return false;  // no data folder: the player was told at start-up
   if (WriteFileAtomically(path, WideToUtf8(FormatUsernames(names)))) return true;
   boxes.Show(path + L"\r\n\r\n名前の一覧を保存できませんでした。\r\n前に保存した一覧はそのまま残っています。", L"",
              kMbOk | kMbIconExclamation);

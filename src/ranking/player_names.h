@@ -2,7 +2,8 @@
 
 // The names players have entered in the ranking dialog, most recently used first, kept
 // in "BLUsers.txt" in the data folder: UTF-8 text with CR LF line ends, a first line
-// "usernames(1)", one name a line and a last line "End of Usernames".
+// "usernames(1)", one name a line and a last line "End of Usernames". A player named
+// "End of Usernames" is written with a tab after the name, so the line does not end the list.
 
 #include <cstddef>
 #include <string>
@@ -23,7 +24,7 @@ constexpr std::size_t kUsernameMax = 255;
 // Entry 0 is the most recently used name.
 using Usernames = std::vector<std::wstring>;
 
-// The data folder followed by the file name.
+// The data folder followed by the file name; empty without a data folder.
 std::wstring UsernamesFilePath();
 
 // The name without control characters (line ends, tabs): both data files that hold
@@ -43,7 +44,8 @@ std::wstring FormatUsernames(const Usernames& names);
 Usernames ReadUsernames(MessageBoxes& boxes, const std::wstring& path = UsernamesFilePath());
 
 // Writes the list through a temporary file, so a failed write leaves the old file as it
-// was. A failure is reported through `boxes` and gives false.
+// was. A failure is reported through `boxes` and gives false; an empty path (no data
+// folder) writes nothing and reports nothing.
 bool WriteUsernames(const Usernames& names, MessageBoxes& boxes, const std::wstring& path = UsernamesFilePath());
 
 // Moves `name` (cleaned) to the front of the list, adding it when it is new and dropping

@@ -17,7 +17,7 @@ namespace brelio {
 
 constexpr const wchar_t* kRankingFileName = L"BLRank.txt";
 
-// The data folder followed by the file name.
+// The data folder followed by the file name; empty without a data folder.
 std::wstring RankingFilePath();
 
 // The level number that names set `set` of group `group` in the file.
@@ -42,7 +42,8 @@ void ReadRankingText(std::wstring_view text, RankingTable& table);
 void LoadRanking(MessageBoxes& boxes, RankingTable& table, const std::wstring& path);
 
 // Writes the whole table to the file through a temporary file, so a failed write leaves
-// the old file as it was. A failure is reported through `boxes` and gives false.
+// the old file as it was. A failure is reported through `boxes` and gives false; an
+// empty path (no data folder) writes nothing and reports nothing.
 bool SaveRanking(const RankingTable& table, const std::wstring& path, MessageBoxes& boxes);
 
 }  // namespace brelio

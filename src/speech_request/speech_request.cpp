@@ -12,6 +12,8 @@ SpeechRequest::SpeechRequest(std::wstring dataFolder, std::wstring programFolder
     : dataFolder_(std::move(dataFolder)), programFolder_(std::move(programFolder)) {}
 
 int SpeechRequest::SpeakText(std::wstring_view text) const {
+  // Without a data folder (no home folder) the request has nowhere to go.
+  if (dataFolder_.empty()) return 0;
   const std::wstring path = RequestPath();
   if (!WriteFreshPrivateFile(path, BuildSsml(text))) return 0;
   CallSpeechLibrary(path);

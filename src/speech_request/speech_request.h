@@ -21,7 +21,8 @@ class SpeechRequest {
   SpeechRequest(std::wstring dataFolder, std::wstring programFolder);
 
   // Reads `text` aloud and returns once it has been spoken: 1 when the request file
-  // was written and the library was tried, 0 when the file could not be written. A
+  // was written and the library was tried, 0 when the file could not be written (also
+  // when the data folder is empty: the game has none without a home folder). A
   // missing library or export drops the text without a word; the request file is
   // gone afterwards either way.
   int SpeakText(std::wstring_view text) const;

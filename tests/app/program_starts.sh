@@ -1,10 +1,15 @@
 #!/bin/sh
-# Starts the real program with empty settings on the display it is given and checks that
-# its main window comes up titled with the game and the resumed set, and stays up.
+# Starts the real program with empty settings (or with the settings file given as the
+# second argument) on the display it is given and checks that its main window comes up
+# titled with the game and the resumed set, and stays up.
 set -eu
 program="$1"
 folder=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$folder"' EXIT
+if [ $# -ge 2 ]; then
+  mkdir -p "$folder/config/Quillmere"
+  cp "$2" "$folder/config/Quillmere/Brelio.ini"
+fi
 XDG_CONFIG_HOME="$folder/config" XDG_DATA_HOME="$folder/data" SDL_AUDIODRIVER=dummy "$program" &
 pid=$!
 for _ in $(seq 1 100); do

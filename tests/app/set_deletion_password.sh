@@ -28,3 +28,11 @@ status=$?
 set -e
 [ "$status" -eq 2 ] || fail "a password on the command line gave status $status, not 2"
 [ "$(grep '^DeletionPassword=' "$settings")" = "$stored" ] || fail "a refused password changed the setting"
+
+# Without a home folder there is nowhere to keep it: said, and nothing written anywhere.
+set +e
+echo "KUMOTSU" | env -u HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME "$program" --set-deletion-password > /dev/null 2> "$home/errors"
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "without HOME the command gave status $status, not 2"
+grep -q HOME "$home/errors" || fail "without HOME the command did not say why: $(cat "$home/errors")"

@@ -158,6 +158,40 @@ TEST(FrameOptions, PlacementIsCentredFirstStoredAtExitAndRestoredAtStart) {
   EXPECT_EQ(PlacedRect(*game.frame), centred);
 }
 
+TEST(FrameOptions, AStoredRectangleOffTheScreensOrTooLargeGivesTheFirstStartPlacement) {
+  RunningGame game;
+  ASSERT_NE(game.frame, nullptr);
+  wxRect area = wxDisplay(0u).GetClientArea();
+  const Rect centred = SizeToWorkArea({area.width, area.height});
+  struct Case {
+    const wchar_t* stored;
+    Rect placed;
+  };
+  const Case cases[] = {
+      {L"0100 0050 1100 0850", {100, 50, 1100, 850}},
+      {L"5000 5000 6000 5600", centred},
+      {L"0000 0000 40000 40000", centred},
+      {L"-2147483648 -2147483648 2147483647 2147483647", centred},
+      {L"2147483000 2147483000 2147483647 2147483647", centred},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(wxString(c.stored).ToStdString());
+    game.Close();
+    {
+      auto config = OpenSettingsFile(SettingsFile());
+      config->WriteString(L"Window Size", L"Rect", c.stored);
+      config->Flush();
+    }
+    game.Restart();
+    ASSERT_NE(game.frame, nullptr);
+    EXPECT_EQ(PlacedRect(*game.frame), c.placed);
+    game.Close();
+    auto config = OpenSettingsFile(SettingsFile());
+    EXPECT_EQ(config->GetString(L"Window Size", L"Rect", L""), FormatRect(c.placed));  // and kept there
+    game.Restart();
+  }
+}
+
 // A command as the menu bar sends it.
 void ChooseFromMenuBar(CMainFrame& frame, int commandId) {
   wxCommandEvent command(wxEVT_MENU, ToWxId(commandId));

@@ -83,7 +83,8 @@ TEST(BoardPainter, FaceStacksTheFirstTwoCharactersAtHalfTheCardWidth) {
 TEST(BoardPainter, RaisedFaceIsSmallerAndCarriesTheHalfMark) {
   RecordingCanvas canvas;
   DrawCardFaceUp(canvas, {0, 0, 109, 148}, {L"白日", true, true, 1}, FontSpec{});
-  const auto& face = canvas.DrawnFigures()[0].sourceFigures;
+  const auto drawn = canvas.DrawnFigures();
+  const auto& face = drawn[0].sourceFigures;
   const RecordedFigure* first = FindText(face, L"白");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->font.height, 49);
@@ -98,7 +99,8 @@ TEST(BoardPainter, RaisedFaceIsSmallerAndCarriesTheHalfMark) {
 TEST(BoardPainter, FirstHalfMarkFramesTheUpperHalf) {
   RecordingCanvas canvas;
   DrawCardFaceUp(canvas, {0, 0, 109, 148}, {L"青天", false, true, 0}, FontSpec{});
-  const auto& mark = canvas.DrawnFigures()[0].sourceFigures.back();
+  const auto drawn = canvas.DrawnFigures();
+  const auto& mark = drawn[0].sourceFigures.back();
   EXPECT_EQ(mark.points, (std::vector<Point>{{0, 74}, {0, 0}, {108, 0}, {108, 74}}));
 }
 

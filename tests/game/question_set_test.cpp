@@ -5,6 +5,7 @@
 
 #include "game/question_set.h"
 #include "platform/text_codec.h"
+#include "support/named_pipe.h"
 #include "support/temp_folder.h"
 
 namespace brelio {
@@ -128,6 +129,17 @@ TEST(QuestionSet, RecordsBeyondTheHundredthAreNotRead) {
   EXPECT_EQ(set.File(), L"kw_level3.txt");
   EXPECT_EQ(Fields(set.Questions()[0]), L"r0,r0a,r0b,r0c,r0d");
   EXPECT_EQ(Fields(set.Questions()[99]), L"r99,r99a,r99b,r99c,r99d");
+}
+
+TEST(QuestionSet, ANamedPipeInALevelFilesPlaceFallsBackWithoutWaiting) {
+  testing::TempFolder folder;
+  folder.Write("kw_level1.txt", QuestionFile(6, Records("p", 0, 6)));
+  const testing::NamedPipe pipe(folder, "kw_level2.txt");
+  QuestionSet set(folder.WidePath());
+  set.LoadLevelQuestions(0);
+  EXPECT_TRUE(pipe.ReturnsWithoutAWriter([&] { set.LoadLevelQuestions(1); }));
+  EXPECT_EQ(set.File(), L"kw_level1.txt");
+  EXPECT_EQ(Fields(set.Questions()[0]), L"p0,p0a,p0b,p0c,p0d");
 }
 
 TEST(QuestionSet, FailedFirstLoadKeepsTheStartingFile) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,42 @@ TEST(Settings, PlacementComesBackWithItsState) {
   EXPECT_EQ(StartShowOf({{}, true, false}), StartShow::MinimizedNoActivate);
   EXPECT_EQ(StartShowOf({{}, false, true}), StartShow::Maximized);
   EXPECT_EQ(StartShowOf({{}, false, false}), StartShow::Normal);
+}
+
+TEST(Settings, AStoredRectangleMustMeetAScreenAndFitTheLargest) {
+  // A 1920 × 1080 screen with a panel of 40 at the top, and a 1280 × 1024 screen to its
+  // right; rectangles are stored relative to the first one's work area.
+  const std::vector<ScreenArea> screens = {{{0, 0, 1920, 1080}, {0, 40, 1920, 1080}},
+                                           {{1920, 0, 3200, 1024}, {1920, 0, 3200, 1024}}};
+  const Point origin{0, 40};
+  struct Case {
+    Rect normal;
+    bool fits;
+  };
+  const Case cases[] = {
+      {{100, 50, 1100, 850}, true},
+      {{2000, 100, 3000, 900}, true},          // on the second screen
+      {{-900, -100, 100, 500}, true},          // partly off the screens
+      {{0, 0, 1920, 1080}, true},              // as large as the largest screen
+      {{0, 0, 1921, 1080}, false},
+      {{0, 0, 1920, 1081}, false},
+      {{5000, 5000, 6000, 5600}, false},       // off every screen
+      {{1000, -1040, 1500, -40}, false},       // just above the work area, in the panel
+      {{3200, 0, 3800, 500}, false},           // just right of the second screen
+      {{0, 0, 40000, 40000}, false},
+      {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, false},
+      {{INT_MAX - 10, INT_MAX - 10, INT_MAX, INT_MAX}, false},
+      {{INT_MIN, INT_MIN, INT_MIN + 500, INT_MIN + 500}, false},
+      {{500, 500, 100, 100}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FitsOnScreens(c.normal, origin, screens), c.fits)
+        << c.normal.left << " " << c.normal.top << " " << c.normal.right << " " << c.normal.bottom;
+  }
+  EXPECT_FALSE(FitsOnScreens({100, 50, 1100, 850}, origin, {}));
+  // The largest screen may be the narrow one that is taller.
+  EXPECT_TRUE(FitsOnScreens({0, 0, 1000, 1500}, {0, 0}, {{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}},
+                                                          {{1920, 0, 3120, 1920}, {1920, 0, 3120, 1920}}}));
 }
 
 TEST(Settings, SavingWritesTheRankingFirstThenEachValueInOrder) {

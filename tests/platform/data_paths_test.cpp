@@ -25,6 +25,37 @@ TEST(DataPaths, FallBackToHomeWhenUnset) {
   EXPECT_EQ(SettingsFile(), home + L"/.config/Quillmere/Brelio.ini");
 }
 
+TEST(DataPaths, WithoutAHomeFolderThereIsNoPlaceForSettingsOrData) {
+  testing::ScopedXdgFolders xdg;
+  const std::string oldHome = getenv("HOME");
+  struct Case {
+    const char* home;  // null: unset
+    const char* dataHome;
+    bool hasData;
+    bool hasSettings;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, false, false},
+      {"", nullptr, false, false},
+      {"relative/home", nullptr, false, false},
+      {nullptr, "/tmp/brelio-data", true, false},
+      {"/home/player", nullptr, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.home != nullptr ? c.home : "(unset)");
+    if (c.home != nullptr) setenv("HOME", c.home, 1);
+    else unsetenv("HOME");
+    if (c.dataHome != nullptr) setenv("XDG_DATA_HOME", c.dataHome, 1);
+    else unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(!DataFolder().empty(), c.hasData) << WideToUtf8(DataFolder());
+    EXPECT_EQ(!DataFilePath(L"BLRank.txt").empty(), c.hasData);
+    EXPECT_EQ(!SettingsFile().empty(), c.hasSettings) << WideToUtf8(SettingsFile());
+    EXPECT_EQ(HasUserFolders(), c.hasData && c.hasSettings);
+  }
+  setenv("HOME", oldHome.c_str(), 1);
+}
+
 TEST(DataPaths, CreateDataFolderMakesItAndKeepsTheCurrentDirectory) {
   testing::ScopedXdgFolders xdg;
   auto before = std::filesystem::current_path();

@@ -21,8 +21,9 @@ TEST(RecordingCanvas, PathFiguresTakeThePenAndBrushOfTheirFinish) {
   canvas.DeletePen(pen);
   canvas.DeleteBrush(brush);
 
-  ASSERT_EQ(canvas.DrawnFigures().size(), 1u);
-  const auto& figure = canvas.DrawnFigures()[0];
+  const auto figures = canvas.DrawnFigures();
+  ASSERT_EQ(figures.size(), 1u);
+  const auto& figure = figures[0];
   EXPECT_EQ(figure.finish, Finish::StrokeAndFill);
   EXPECT_EQ(figure.pen, (PenInfo{3, Rgb(255, 0, 0)}));
   EXPECT_EQ(figure.brush.colour, Rgb(0, 0, 255));

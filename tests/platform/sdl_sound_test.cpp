@@ -6,23 +6,12 @@
 
 #include "platform/sdl_sound.h"
 #include "support/temp_folder.h"
+#include "support/wave_files.h"
 
 namespace brelio {
 namespace {
 
-// A mono 16-bit wave file of the given length, silent.
-std::string SilentWave(int milliseconds) {
-  const std::uint32_t rate = 22050;
-  const std::uint32_t dataBytes = rate * 2 * static_cast<std::uint32_t>(milliseconds) / 1000;
-  std::string wave;
-  auto u32 = [&wave](std::uint32_t v) { for (int i = 0; i < 4; ++i) wave += static_cast<char>((v >> (8 * i)) & 0xFF); };
-  auto u16 = [&wave](std::uint16_t v) { wave += static_cast<char>(v & 0xFF); wave += static_cast<char>(v >> 8); };
-  wave += "RIFF"; u32(36 + dataBytes); wave += "WAVEfmt ";
-  u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-  wave += "data"; u32(dataBytes);
-  wave.append(dataBytes, '\0');
-  return wave;
-}
+using testing::SilentWave;
 
 class SdlSoundTest : public ::testing::Test {
  protected:
@@ -85,6 +74,18 @@ TEST_F(SdlSoundTest, DamagedWaveFallsBackAndNamesResolveBesideTheProgram) {
   EXPECT_FALSE(sound.Play(program.WidePath() + L"bad.wav", kSoundNoDefault));
   EXPECT_EQ(sound.Resolve(L"Eomede.wav"), program.WidePath() + L"Eomede.wav");
   EXPECT_EQ(sound.Resolve(L"missing.wav"), L"");
+}
+
+TEST_F(SdlSoundTest, AVoiceThatClaimsAnAbsurdRateIsRefusedForTheDefaultSound) {
+  // A rate of 1 Hz would make the converter ask for 44100 times the file's size.
+  program.Write("voice.wav", testing::WaveFile(1, 1, 16, 4000));
+  program.Write("big.wav", testing::WaveFile(1, 1, 16, 40000));
+  program.Write("media/default.wav", SilentWave(50));
+  SdlSound sound(program.WidePath());
+  EXPECT_FALSE(sound.Play(L"voice.wav", kSoundAsync | kSoundNoDefault));
+  EXPECT_FALSE(sound.Play(L"big.wav", kSoundAsync | kSoundNoDefault));
+  EXPECT_TRUE(sound.Play(L"voice.wav", kSoundAsync));  // the default sound instead
+  sound.Stop();
 }
 
 }  // namespace

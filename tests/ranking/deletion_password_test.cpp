@@ -37,6 +37,20 @@ TEST(DeletionPassword, EmptyOrMalformedSettingLetsNothingThrough) {
   }
 }
 
+TEST(DeletionPassword, ASettingThatAsksForTooManyRoundsIsRefusedUnhashed) {
+  // A true hash of the built-in password, but at two million rounds: two seconds or more
+  // of a frozen window for every try.
+  MemoryConfig settings;
+  settings.WriteString(kDeletionPasswordSection, kDeletionPasswordEntry,
+                       L"pbkdf2-sha256$2000000$8b48e7c205f3904b7a5bd8c8bdc1ce31$"
+                       L"c5104f30c09ef8b404b18b08b3b008e8c30a88918776ce5b1e45b62124314ce2");
+  EXPECT_FALSE(CheckDeletionPassword(settings, L"TSUBAKI"));
+
+  const std::wstring rest = L"$8b48e7c205f3904b7a5bd8c8bdc1ce31$" + std::wstring(64, L'0');
+  EXPECT_TRUE(ParseStoredPassword(L"pbkdf2-sha256$1000000" + rest).has_value());
+  EXPECT_FALSE(ParseStoredPassword(L"pbkdf2-sha256$1000001" + rest).has_value());
+}
+
 TEST(DeletionPassword, OwnerSetsANewPasswordStoredOnlyAsASaltedHash) {
   MemoryConfig settings;
   for (const wchar_t* invalid : {L"ABCDEF", L"ABCDEFGH", L"ABC1EFG", L"ＡＢＣＤＥＦＧ"}) {

@@ -4,6 +4,7 @@
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "support/fakes.h"
+#include "support/named_pipe.h"
 #include "support/temp_folder.h"
 
 namespace brelio {
@@ -83,6 +84,38 @@ TEST(PlayerNames, FileRoundTripAndDefault) {
   EXPECT_EQ(ReadUsernames(boxes, path), (Usernames{L"山田 花子", L"Ann"}));
   EXPECT_EQ(ReadWholeFile(path)->substr(0, 17), WideToUtf8(L"usernames(1)\r\n山"));
   EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST(PlayerNames, EveryNameTheDialogTakesComesBackFromTheFile) {
+  const std::wstring longest(95, L'名');
+  const Usernames cases[] = {
+      {L"End of Usernames", L"Ann", L"Bob"},
+      {L"Ann", L"End of Usernames"},
+      {L"End of Usernames ", L" End of Usernames", L"end of usernames", L"End of Usernames\u3000"},
+      {L"usernames(1)", L"(5)level 1", L"End of Ranking", longest},
+  };
+  testing::TempFolder folder;
+  testing::FakeMessageBoxes boxes;
+  const std::wstring path = folder.WidePath() + kUsernamesFileName;
+  for (const Usernames& names : cases) {
+    SCOPED_TRACE(WideToUtf8(names.front()));
+    ASSERT_TRUE(WriteUsernames(names, boxes, path));
+    EXPECT_EQ(ReadUsernames(boxes, path), names);
+    // The file still ends with the one line that ends the list.
+    const std::wstring text = Utf8ToWide(*ReadWholeFile(path));
+    const std::wstring lastLine = L"\nEnd of Usernames\r\n";
+    EXPECT_EQ(text.find(lastLine), text.size() - lastLine.size());
+  }
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST(PlayerNames, ANamedPipeInTheFilesPlaceGivesTheDefaultName) {
+  testing::TempFolder folder;
+  const testing::NamedPipe pipe(folder, "BLUsers.txt");
+  testing::FakeMessageBoxes boxes;
+  Usernames names;
+  EXPECT_TRUE(pipe.ReturnsWithoutAWriter([&] { names = ReadUsernames(boxes, pipe.WidePath()); }));
+  EXPECT_EQ(names, Usernames{L"挑戦者"});
 }
 
 TEST(PlayerNames, FailedWriteKeepsTheOldFileAndTellsThePlayer) {

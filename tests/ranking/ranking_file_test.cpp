@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "support/fakes.h"
+#include "support/named_pipe.h"
 #include "support/temp_folder.h"
 
 namespace brelio {
@@ -229,6 +230,39 @@ TEST(RankingFile, FailedWriteKeepsTheOldFileAndTellsThePlayer) {
   folder.Write("blocked/keep", "old");
   EXPECT_FALSE(SaveRanking(DistinctTable(), blocked, boxes));
   EXPECT_EQ(ReadWholeFile(blocked + L"/keep"), std::optional<std::string>("old"));
+}
+
+TEST(RankingFile, ALongDamagedLineFullOfTagsIsReadInOnePass) {
+  // One entry line holding tag after tag: none of them counts, so nothing is read. A
+  // reader that looked back for each tag's line start took minutes on this.
+  std::wstring text = L"version(1)\r\n(";
+  for (int i = 0; i < 250000; ++i) text += L"level 1 ";
+  text += L"\r\n";
+  RankingTable read = PreviousTable();
+  ReadRankingText(text, read);
+  EXPECT_EQ(read, PreviousTable());
+
+  // The same tags behind a good file's sections leave what was read alone.
+  RankingTable written = DistinctTable();
+  RankingTable again = PreviousTable();
+  ReadRankingText(FormatRankingText(written) + text, again);
+  EXPECT_TRUE(SameUsedSets(again, written));
+}
+
+TEST(RankingFile, ANamedPipeInTheFilesPlaceIsNotWaitedFor) {
+  testing::TempFolder folder;
+  const testing::NamedPipe pipe(folder, "BLRank.txt");
+  testing::FakeMessageBoxes boxes;
+  RankingTable read = PreviousTable();
+  EXPECT_TRUE(pipe.ReturnsWithoutAWriter([&] { LoadRanking(boxes, read, pipe.WidePath()); }));
+  EXPECT_EQ(read, PreviousTable());
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST(RankingFile, WithoutADataFolderNothingIsWrittenOrReported) {
+  testing::FakeMessageBoxes boxes;
+  EXPECT_FALSE(SaveRanking(DistinctTable(), L"", boxes));
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 }  // namespace

@@ -117,9 +117,12 @@ TEST_F(SpeechRequestTest, AMissingLibraryOrExportDropsTheTextAndLeavesNoFile) {
 }
 
 TEST_F(SpeechRequestTest, ARequestFileThatCannotBeWrittenDropsTheTextUnspoken) {
-  // The data folder is missing, or a folder stands where the file goes.
+  // The data folder is missing, the game has none (no home folder: the request must not
+  // land in the current folder), or a folder stands where the file goes.
   SpeechRequest noFolder(Utf8ToWide(dataFolder_) + L"missing/", FolderOf(BRELIO_RECORDING_STUB));
   EXPECT_EQ(noFolder.SpeakText(L"佐藤"), 0);
+  SpeechRequest noDataFolder(L"", FolderOf(BRELIO_RECORDING_STUB));
+  EXPECT_EQ(noDataFolder.SpeakText(L"佐藤"), 0);
   std::filesystem::create_directory(RequestPath());
   EXPECT_EQ(Request(BRELIO_RECORDING_STUB).SpeakText(L"佐藤"), 0);
   EXPECT_FALSE(Recorded("path").has_value());
