@@ -58,7 +58,9 @@ bool CBrelioApp::InitInstance() {
   PaintFirstFrameDirectly(*frame_);
   frame_->ActivateFrame();
   frame_->Update();
-  if (!HasUserFolders()) AppMessageBoxes().Show(kNoHomeFolderNotice, L"", kMbOk | kMbIconExclamation);
+  if (const wchar_t* notice = NoHomeFolderNotice(!DataFolder().empty(), !SettingsFile().empty())) {
+    AppMessageBoxes().Show(notice, L"", kMbOk | kMbIconExclamation);
+  }
   return true;
 }
 

@@ -19,9 +19,14 @@ namespace brelio {
 class CMainFrame;
 
 // What the player is told at start-up when there is no home folder to keep the
-// settings, the ranking and the names in: the game runs, but keeps nothing.
-inline constexpr const wchar_t* kNoHomeFolderNotice =
-    L"ホームフォルダ（環境変数 HOME）が分からないため、設定とランキングと名前は保存されません。";
+// settings, or the ranking and the names, in: the game runs, but keeps none of them.
+// Null when both have their folder.
+inline const wchar_t* NoHomeFolderNotice(bool hasDataFolder, bool hasSettingsFile) {
+  if (hasDataFolder && hasSettingsFile) return nullptr;
+  if (hasDataFolder) return L"ホームフォルダ（環境変数 HOME）が分からないため、設定は保存されません。";
+  if (hasSettingsFile) return L"ホームフォルダ（環境変数 HOME）が分からないため、ランキングと名前は保存されません。";
+  return L"ホームフォルダ（環境変数 HOME）が分からないため、設定とランキングと名前は保存されません。";
+}
 
 class CBrelioApp : public wxApp {
  public:

@@ -37,8 +37,6 @@ std::wstring DataFilePath(std::wstring_view fileName) { return Below(DataFolder(
 
 std::wstring SettingsFile() { return Below(XdgFolder("XDG_CONFIG_HOME", ".config"), L"Quillmere/Brelio.ini"); }
 
-bool HasUserFolders() { return !DataFolder().empty() && !SettingsFile().empty(); }
-
 bool MakeFolders(const std::wstring& folder) {
   if (folder.empty()) return false;
   std::error_code error;

@@ -18,9 +18,6 @@ std::wstring DataFilePath(std::wstring_view fileName);
 // like the data folder, without a home folder.
 std::wstring SettingsFile();
 
-// Whether the player's settings and data have a place to be kept.
-bool HasUserFolders();
-
 // Makes sure the data folder exists. Every failure is ignored (the game then runs
 // without saving its data files); the current directory is never changed.
 int CreateDataFolder();

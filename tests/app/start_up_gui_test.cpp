@@ -25,6 +25,16 @@ std::pair<bool, long> FileState(const std::string& path) {
   return {exists, exists ? static_cast<long>(info.st_mtim.tv_sec * 1000000000L + info.st_mtim.tv_nsec) : 0L};
 }
 
+TEST(StartUp, TheNoticeNamesOnlyWhatHasNoFolder) {
+  EXPECT_EQ(NoHomeFolderNotice(true, true), nullptr);
+  const std::wstring settingsOnly = NoHomeFolderNotice(true, false);
+  const std::wstring dataOnly = NoHomeFolderNotice(false, true);
+  EXPECT_NE(settingsOnly.find(L"設定"), std::wstring::npos);
+  EXPECT_EQ(settingsOnly.find(L"ランキング"), std::wstring::npos);
+  EXPECT_NE(dataOnly.find(L"ランキング"), std::wstring::npos);
+  EXPECT_EQ(dataOnly.find(L"設定"), std::wstring::npos);
+}
+
 TEST(StartUp, WithoutAHomeFolderTheGameSaysSoAndKeepsNothing) {
   const std::string home = std::getenv("HOME");
   const char* places[] = {"/.config/Quillmere/Brelio.ini", "/.local/share/Quillmere/BLRank.txt", "BLRank.txt"};
@@ -39,7 +49,7 @@ TEST(StartUp, WithoutAHomeFolderTheGameSaysSoAndKeepsNothing) {
     game.Restart();
     ASSERT_NE(game.frame, nullptr);
     ASSERT_EQ(answer.texts.size(), 1u);
-    EXPECT_EQ(answer.texts[0], WideToUtf8(kNoHomeFolderNotice));
+    EXPECT_EQ(answer.texts[0], WideToUtf8(NoHomeFolderNotice(false, false)));
     game.frame->App().RankingChanged = 1;
     game.Close();
     EXPECT_EQ(answer.texts.size(), 1u);  // nothing more to say at the end

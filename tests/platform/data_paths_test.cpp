@@ -51,7 +51,6 @@ TEST(DataPaths, WithoutAHomeFolderThereIsNoPlaceForSettingsOrData) {
     EXPECT_EQ(!DataFolder().empty(), c.hasData) << WideToUtf8(DataFolder());
     EXPECT_EQ(!DataFilePath(L"BLRank.txt").empty(), c.hasData);
     EXPECT_EQ(!SettingsFile().empty(), c.hasSettings) << WideToUtf8(SettingsFile());
-    EXPECT_EQ(HasUserFolders(), c.hasData && c.hasSettings);
   }
   setenv("HOME", oldHome.c_str(), 1);
 }
