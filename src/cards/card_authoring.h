@@ -78,6 +78,11 @@ constexpr BoxFigure RectShape(int penWidth, Colour penColor, Colour brushColor, 
   return {ShapeKind::Rect, penWidth, penColor, brushColor, filled, offset, box};
 }
 
+// The white card itself, edged in black: the first figure of every court card.
+constexpr BoxFigure CardGround(int penWidth) {
+  return RectShape(penWidth, card_colour::kBlack, card_colour::kWhite, Fill::Filled, {0, 0}, kCardBox);
+}
+
 constexpr BoxFigure EllipseShape(int penWidth, Colour penColor, Colour brushColor, Point offset, DesignBox box) {
   return {ShapeKind::Ellipse, penWidth, penColor, brushColor, Fill::Filled, offset, box};
 }

@@ -21,7 +21,7 @@ constexpr DesignBox kLinkBox = {-100, -100, 100, 100};
 constexpr DesignBox kBeadBox = {-150, -150, 150, 150};
 
 // The card and the black tunic; the lower ground bends a little at the shoulder.
-constexpr auto kCard = RectShape(50, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
+constexpr auto kCard = CardGround(50);
 constexpr auto kUpperTunic = BezierShape(20, kBlack, kBlack, Fill::Filled, {0, 0},
     {{-3324, 218},
      {-3324, -1500}, {-2500, -2700}, {-700, -2700},

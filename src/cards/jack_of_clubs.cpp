@@ -45,7 +45,7 @@ constexpr BoxFigure StrokedOnly(BoxFigure figure) {
 }
 
 // --- the card, the corner mark ---------------------------------------------------------
-constexpr auto kCard = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
+constexpr auto kCard = CardGround(60);
 // The second outline strokes the turned card, 28 units to the right, and paints nothing.
 constexpr auto kCardAgain = StrokedOnly(Turned(kCard, {28, 0}));
 constexpr auto kMark = suit_marks::ClubMark({-2308, -4496});

@@ -17,7 +17,7 @@ namespace {
 using namespace card_authoring;
 using namespace card_colour;
 
-constexpr auto kCard = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
+constexpr auto kCard = CardGround(60);
 
 // --- the lower fist and the lower doublet; the upper ones are their turned copies ----------
 constexpr auto kLowerFistBack = BezierShape(50, kBlack, kWhite, Fill::Filled, {0, 0},

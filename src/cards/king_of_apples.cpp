@@ -23,7 +23,7 @@ using namespace card_colour;
 // Sums of the turning points (twice the point the copies turn about).
 constexpr Point kAboutCentre = {0, 0};
 
-constexpr auto kCard = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
+constexpr auto kCard = CardGround(60);
 
 // --- the black robe: the upper ground rises at the right into the arm that holds the sword -------
 constexpr auto kRobe = PolyShape(30, kBlack, kBlack, Fill::Filled, {2434, -3890},

@@ -22,7 +22,7 @@ using namespace card_colour;
 // Sums of the turning points (twice the point the copies turn about).
 constexpr Point kAboutCentre = {0, 0};
 
-constexpr auto kCard = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
+constexpr auto kCard = CardGround(60);
 
 // --- the black robe, one ground for each half, overlapping across the middle ---------------------
 constexpr auto kRobe = BezierShape(30, kBlack, kBlack, Fill::Filled, {2440, -3928},

@@ -18,7 +18,7 @@ using namespace card_colour;
 // Sums of the turning points (twice the point the copies turn about).
 constexpr Point kAboutCentre = {0, 0};
 
-constexpr auto kCard = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
+constexpr auto kCard = CardGround(60);
 
 // --- the raised hand and the axe shaft ------------------------------------------------
 constexpr auto kHand = BezierShape(60, kBlack, kWhite, Fill::Filled, {0, 0},

@@ -17,7 +17,7 @@ namespace {
 using namespace card_authoring;
 using namespace card_colour;
 
-constexpr auto kCard = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
+constexpr auto kCard = CardGround(60);
 
 // --- the robe: black from edge to edge, in two halves -----------------------------------------
 constexpr auto kRobe = PolyShape(30, kBlack, kBlack, Fill::Filled, {2432, -3888},

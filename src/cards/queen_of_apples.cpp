@@ -22,7 +22,7 @@ using namespace card_authoring;
 using namespace card_colour;
 
 // --- the card and its second border ------------------------------------------------------
-constexpr auto kCard = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
+constexpr auto kCard = CardGround(60);
 // The card's outline once more, 8 units lower.
 constexpr auto kSecondBorder = RectShape(60, kBlack, kWhite, Fill::Open, {0, 8}, kCardBox);
 

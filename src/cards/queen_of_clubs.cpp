@@ -19,7 +19,7 @@ using namespace card_authoring;
 using namespace card_colour;
 
 // --- the card and the hand at the left ---------------------------------------------------
-constexpr auto kCard = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, {-3350, -5766, 3350, 5766});
+constexpr auto kCard = CardGround(60);
 constexpr auto kPalm = BezierShape(60, kBlack, kWhite, Fill::Filled, {0, 0},
     {{-2759, -2339}, {-2588, -2370}, {-2443, -2286}, {-2417, -2077}, {-2400, -1868}, {-2443, -1607}, {-2545, -1450},
      {-2759, -1450}, {-2973, -1481}, {-3108, -1659}, {-3108, -1973}, {-3016, -2286}, {-2759, -2339}});

@@ -18,7 +18,7 @@ using namespace card_authoring;
 using namespace card_colour;
 
 // --- the card ----------------------------------------------------------------------------
-constexpr auto kCard = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, {-3350, -5766, 3350, 5766});
+constexpr auto kCard = CardGround(60);
 
 // --- the headcloth at the right of the head, with the crown band and bars ----------------
 // A cloth hanging from the top edge down the right of the head.

@@ -21,7 +21,7 @@ using namespace card_authoring;
 using namespace card_colour;
 
 // --- the card, the corner mark and the gown ----------------------------------------------
-constexpr auto kCard = RectShape(60, kBlack, kWhite, Fill::Filled, {0, 0}, kCardBox);
+constexpr auto kCard = CardGround(60);
 constexpr auto kMark = suit_marks::SpadeMark({-2161, -4616});
 // From the neck over the right shoulder, down the right edge, straight across just below
 // the centre line and up the left side; the fill closes it back to the neck.
