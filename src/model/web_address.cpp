@@ -1,5 +1,6 @@
 #include "model/web_address.h"
 
+#include "platform/ascii_case.h"
 #include "platform/text_codec.h"
 
 namespace brelio {
@@ -28,19 +29,11 @@ bool HasBlankOrControl(std::wstring_view text) {
   return false;
 }
 
-std::wstring Lowered(std::wstring_view text) {
-  std::wstring lower(text);
-  for (wchar_t& c : lower) {
-    if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
-  }
-  return lower;
-}
-
 // The scheme of `address` in lower case when it is followed by "://"; empty otherwise.
 std::wstring SchemeOf(std::wstring_view address) {
   const std::size_t colon = address.find(L"://");
   if (colon == std::wstring_view::npos) return {};
-  return Lowered(address.substr(0, colon));
+  return AsciiLowered(address.substr(0, colon));
 }
 
 // A host name (letters, digits, '-' and '.', with at least one letter or digit) or an

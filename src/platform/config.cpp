@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/ascii_case.h"
 #include "platform/data_paths.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
@@ -99,12 +100,6 @@ bool IsEntry(std::wstring_view line) {
   return equals != std::wstring_view::npos && IsPlainName(Trimmed(Unescaped(line.substr(0, equals))));
 }
 
-std::wstring Folded(std::wstring name) {
-  for (wchar_t& c : name)
-    if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
-  return name;
-}
-
 // The settings text with every line left out that the settings library would stop at
 // (with an assertion, in a window) or misread: headers that are not "[name]" with a
 // plain name, entries without a plain name, lines with control characters, and what
@@ -128,7 +123,7 @@ wxString CleanSettingsText(std::string_view bytes) {
       const std::optional<std::wstring> name = SectionOf(line);
       inBrokenSection = !name;
       if (!name) continue;
-      const auto [found, isNew] = sectionOfName.try_emplace(Folded(*name), sections.size());
+      const auto [found, isNew] = sectionOfName.try_emplace(AsciiLowered(*name), sections.size());
       // The header as it stands, without what follows its "]".
       if (isNew) sections.push_back(std::wstring(line.substr(0, NameEnd(line, 1, L']') + 1)) + L"\n");
       current = found->second;
