@@ -6,6 +6,9 @@ namespace brelio {
 
 namespace {
 
+// The board is edged with a line one pixel wide, drawn under everything else.
+constexpr int kBoardEdgeWidth = 1;
+
 void DrawPictureCell(Canvas& canvas, const TileScene& scene, const Rect& dest, int k) {
   if (scene.picture == nullptr || k < 0 || k >= kTileCells) return;
   canvas.StretchBlit(dest, *scene.picture, PictureCell(scene.picture->GetSize(), k));
@@ -72,7 +75,9 @@ void DrawTileBoard(Canvas& canvas, const TileScene& scene, int first, int last) 
                   grid.top + scene.layout.m_nTileCellHeight};
   const int state = scene.board.m_nTileState;
   if (state == kTileWaiting) {
-    canvas.Rectangle(slot);
+    // The waiting picture is centred alone, so on a narrow board its slot reaches past the
+    // board's left edge: the slot is erased only up to the board's edge line.
+    canvas.Rectangle({std::max(slot.left, kBoardEdgeWidth), slot.top, slot.right, slot.bottom});
   } else {
     if (state != kTileSolved) {
       if (scene.board.m_tileBoard[0] != TileGoal(0)) {

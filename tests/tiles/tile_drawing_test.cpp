@@ -63,6 +63,7 @@ TEST(TileBoardDrawing, WaitingErasesTheSlotAndDrawsEveryTileRaised) {
   std::vector<RecordedFigure> fills = Of(d.canvas, FigureKind::Rectangle);
   ASSERT_EQ(fills.size(), 9u);  // the slot, then the eight cells
   EXPECT_EQ(fills[0].rect.right, fills[1].rect.left);
+  EXPECT_EQ(fills[0].rect.left, 1);  // the slot would reach past the board's edge line
   EXPECT_EQ(fills[0].brush.colour, kBackground);
   // Each raised bevel: the light pen above and left, then the dark one.
   std::vector<RecordedFigure> lines = Of(d.canvas, FigureKind::Polyline);
