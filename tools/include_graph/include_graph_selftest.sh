@@ -11,15 +11,13 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 
 fresh_copy() {
-  rm -rf "$work/copy"
-  mkdir "$work/copy"
-  cp -r "$project/src" "$project/CMakeLists.txt" "$work/copy/"
+  rm -rf "$work/copy" && mkdir "$work/copy" && cp -r "$project/src" "$project/CMakeLists.txt" "$work/copy/"
 }
 
 # Adds each LINE to the end of FILE (a file of src/, made when missing).
 plant() {
   while [ $# -gt 0 ]; do
-    mkdir -p "$(dirname "$work/copy/src/$1")"
+    [[ "$1" != */* ]] || mkdir -p "$work/copy/src/${1%/*}"
     printf '%s\n' "$2" >> "$work/copy/src/$1"
     shift 2
   done
@@ -39,7 +37,7 @@ expect_failure() {
   elif ! grep -F "include check:" "$work/err" | grep -qF -- "$message"; then
     echo "FAIL  $what: no message names $message; the check said:"; sed 's/^/      /' "$work/err"; failed=1
   else
-    echo "ok    $what is refused: $(grep -F -- "$message" "$work/err" | head -1)"
+    echo "ok    $what is refused: $(grep -m1 -F -- "$message" "$work/err")"
   fi
 }
 
