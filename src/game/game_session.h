@@ -53,11 +53,13 @@ class GameSession {
 
   AppState& App() { return app_; }
   FrameState& Frame() { return frame_; }
+  const FrameState& Frame() const { return frame_; }
   CrtRandom& Random() { return random_; }
   RankingTable& Ranking() { return ranking_; }
   QuestionSet& Questions() { return questions_; }
   CardGame& Cards() { return cards_; }
   TileGame& Tiles() { return tiles_; }
+  const TileGame& Tiles() const { return tiles_; }
 
   // A new game of tile set `set`, which the frame has made current: the set's question
   // file, the card game cleared away, and the tile game set up with its picture in the

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "game/command_state.h"
 #include "model/command_ids.h"
 #include "platform/recording_canvas.h"
 #include "platform/text_codec.h"
@@ -131,6 +134,40 @@ TEST_F(SessionWithCards, ARightClickInTheTileGameNamesTheIdiomOfTheCellsRowOnThe
   EXPECT_EQ(session.IdiomForLookup(2), nullptr);
   EXPECT_EQ(session.OfferLookup(1), L"「" + lower->firstHalf + lower->secondHalf + L"」の意味をネットで探す");
   EXPECT_TRUE(session.LookupAddressOfEntry(L"https://sakura-paris.org").has_value());
+  tiles.Detach();
+}
+
+// The menu bar, the tool bar and the on-board menu grey these commands by one answer.
+TEST_F(SessionWithCards, TakesTheCommandsAsTheGameStands) {
+  const int commands[] = {ID_RANKING, ID_HINT_ALL, ID_TILE_START, ID_SOLVE_TILES, ID_VOICE};
+  auto taken = [&] {
+    std::string answer;
+    for (int id : commands) answer += CommandEnabled(session, id) ? '1' : '0';
+    return answer;
+  };
+  Start(0);
+  EXPECT_EQ(taken(), "10001") << "no hints in the six-choice quiz";
+  Start(1);
+  EXPECT_EQ(taken(), "11001");
+  session.StartHint(ID_HINT_ONE_BY_ONE);
+  EXPECT_EQ(taken(), "10001") << "one hint at a time";
+
+  SizedTileView view;
+  testing::FakeTimers timers;
+  testing::FakeMessageBoxes boxes;
+  TileGame& tiles = session.Tiles();
+  tiles.AttachBoard(view, timers, boxes);
+  session.Frame().m_nGroup = kTileGroup;
+  session.NewTileGame(0, L"ＭＳ ゴシック");
+  ASSERT_EQ(tiles.Board().m_nTileState, kTileWaiting);
+  EXPECT_FALSE(CommandEnabled(session, ID_RANKING)) << "the tile game keeps no ranking";
+  EXPECT_TRUE(CommandEnabled(session, ID_TILE_START));
+  EXPECT_FALSE(CommandEnabled(session, ID_SOLVE_TILES)) << "nothing to solve on the waiting picture";
+  tiles.OnTileStart();
+  for (int tick = 0; tick < 1000 && !timers.running.empty(); ++tick) tiles.OnTimer(timers.running.begin()->first);
+  ASSERT_EQ(tiles.Board().m_nTileState, kTilePlaying);
+  EXPECT_TRUE(CommandEnabled(session, ID_SOLVE_TILES));
+  EXPECT_FALSE(CommandEnabled(session, ID_RANKING));
   tiles.Detach();
 }
 
