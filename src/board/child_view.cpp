@@ -16,6 +16,7 @@
 #include "model/command_ids.h"
 #include "model/dictionary_lookup.h"
 #include "model/menu_captions.h"
+#include "model/web_settings.h"
 #include "platform/data_paths.h"
 #include "platform/message_box.h"
 #include "platform/toolkit_start.h"
@@ -289,7 +290,9 @@ void CChildView::OnRButtonDown(wxMouseEvent& event) {
   switch (click.target) {
     case RightClick::Target::Menu: ApplyMenuOutcome(menu_.ToggleTopPage()); break;
     case RightClick::Target::Idiom:
-      if (const auto label = session_.OfferLookup(click.entry)) ShowLookupMenu(*label, event.GetPosition());
+      if (const auto label = session_.OfferLookup(click.entry, DictionaryBaseAddress(settings_))) {
+        ShowLookupMenu(*label, event.GetPosition());
+      }
       break;
     case RightClick::Target::Nothing: break;
   }

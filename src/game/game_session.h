@@ -74,10 +74,11 @@ class GameSession {
   // picture's upper idiom and entry 1 its lower one, otherwise the entry is a dealt card's
   // place. Null for an entry that names none.
   const QuestionRecord* IdiomForLookup(int entry) const;
-  // A right click on the idiom of `entry`: while the dictionary entry is offered, the
-  // entry is remembered for the look-up command and the pop-up's label is returned;
-  // otherwise nothing happens.
-  std::optional<std::wstring> OfferLookup(int entry);
+  // A right click on the idiom of `entry`: while the dictionary entry is offered and the
+  // look-up can make a page address of the idiom on the service at `base`, the entry is
+  // remembered for the look-up command and the pop-up's label is returned; otherwise
+  // nothing happens, so the pop-up never offers an item that would open nothing.
+  std::optional<std::wstring> OfferLookup(int entry, std::wstring_view base);
   // The dictionary page of the idiom the last pop-up named, on the service at `base`;
   // nothing before any pop-up or when no safe address can be made of it.
   std::optional<std::wstring> LookupAddressOfEntry(std::wstring_view base) const;
