@@ -33,7 +33,7 @@ void OpenMenu(benchmark::State& state) {
   AppleMenuDrawing drawing;
   for (auto _ : state) {
     PaintCards(canvas, client);
-    DrawAppleMenu(canvas, layout, page, AppleMenuSource{app, frame, true, 0}, drawing);
+    DrawAppleMenu(canvas, layout, page, AppleMenuSource{app, frame, true}, drawing);
     benchmark::DoNotOptimize(canvas.Surface());
   }
 }

@@ -22,13 +22,11 @@ std::vector<RowMarks> SyncAppleMenuChecks(const AppleMenuPage& page, const Apple
     } else if (page.pageId == kTopMenuPage) {
       // Rows 1 to 9 stand for groups 0 to 8; the file and help rows never match.
       marks.push_back({source.frame.m_nGroup == row - 1 ? 1 : 0, 1});
-    } else if (id == ID_SOLVE_TILES) {
-      const bool offered = source.frame.m_nGroup == kTileGroup && source.tileState == 3;
-      marks.push_back({0, offered ? 1 : 0});
     } else {
-      // The menu bar's own marks: the remembered set of each group and the options.
+      // The menu bar's own marks and greying: the remembered set of each group, the
+      // options, and the commands the game does not take now.
       const bool checked = MarkOfItem(id, source.app, source.frame, source.statusBarShown).checked;
-      marks.push_back({checked ? 1 : 0, 1});
+      marks.push_back({checked ? 1 : 0, source.commandEnabled(id) ? 1 : 0});
     }
   }
   return marks;

@@ -6,6 +6,7 @@
 // the game's state each time the page is shown.
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "model/app_state.h"
@@ -58,7 +59,9 @@ struct AppleMenuSource {
   const AppState& app;
   const FrameState& frame;
   bool statusBarShown = true;
-  int tileState = 0;
+  // Whether a command can be chosen now: the answer the menu bar's items are greyed by,
+  // so a button is grey exactly when its menu item is.
+  std::function<bool(int commandId)> commandEnabled = [](int) { return true; };
 };
 
 struct RowMarks {
@@ -69,9 +72,9 @@ struct RowMarks {
 
 // What each row of `page` shows now: on the top page the current group's row is
 // checked; elsewhere the remembered set of the page's group and the options that are on
-// (voice, script, status bar, dictionary entry and choice) are checked. Every row is
-// enabled but the separators and the helper, which only a tile game with tile 1 taken
-// out offers.
+// (voice, script, status bar, dictionary entry and choice) are checked. The top page's
+// rows are always enabled, the separators never, and every command row as the source's
+// `commandEnabled` says.
 std::vector<RowMarks> SyncAppleMenuChecks(const AppleMenuPage& page, const AppleMenuSource& source);
 
 struct AppleMenuButton {

@@ -9,13 +9,14 @@
 #include <utility>
 
 #include "game/board_painter.h"
+#include "game/command_state.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/ranking_dialog.h"
 #include "cards/court_card_picker.h"
 #include "model/command_ids.h"
 #include "model/dictionary_lookup.h"
 #include "model/menu_captions.h"
-#include "model/ranking_table.h"
+#include "model/web_settings.h"
 #include "platform/data_paths.h"
 #include "platform/message_box.h"
 #include "platform/toolkit_start.h"
@@ -68,12 +69,12 @@ bool CChildView::Create(wxWindow* parent) {
   Bind(wxEVT_MOTION, &CChildView::OnMouseMove, this);
   Bind(wxEVT_RIGHT_DOWN, &CChildView::OnRButtonDown, this);
   Bind(wxEVT_MENU, &CChildView::OnRanking, this, ToWxId(ID_RANKING));
-  Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateRanking, this, ToWxId(ID_RANKING));
+  Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateCommand, this, ToWxId(ID_RANKING));
   Bind(wxEVT_MENU, &CChildView::OnAppleMenu, this, ToWxId(ID_APPLE_MENU));
   Bind(wxEVT_MENU, &CChildView::OnModeMenu, this, ToWxId(ID_MODE_MENU));
   for (int hint : {ID_HINT_ALWAYS, ID_HINT_ALL, ID_HINT_ONE_BY_ONE}) {
     Bind(wxEVT_MENU, &CChildView::OnHint, this, ToWxId(hint));
-    Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateHint, this, ToWxId(hint));
+    Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateCommand, this, ToWxId(hint));
   }
   LayoutCards();
   menu_.SetClientSize({GetClientSize().GetWidth(), GetClientSize().GetHeight()});
@@ -289,7 +290,9 @@ void CChildView::OnRButtonDown(wxMouseEvent& event) {
   switch (click.target) {
     case RightClick::Target::Menu: ApplyMenuOutcome(menu_.ToggleTopPage()); break;
     case RightClick::Target::Idiom:
-      if (const auto label = session_.OfferLookup(click.entry)) ShowLookupMenu(*label, event.GetPosition());
+      if (const auto label = session_.OfferLookup(click.entry, DictionaryBaseAddress(settings_))) {
+        ShowLookupMenu(*label, event.GetPosition());
+      }
       break;
     case RightClick::Target::Nothing: break;
   }
@@ -320,7 +323,9 @@ void CChildView::ShowLookupMenu(const std::wstring& label, wxPoint point) {
   if (wxWindow* frame = GetParent()) frame->PopupMenu(&m_menuLookup, frame->ScreenToClient(ClientToScreen(point)));
 }
 
-void CChildView::OnUpdateRanking(wxUpdateUIEvent& event) { event.Enable(HasRanking(frame_.m_nGroup)); }
+void CChildView::OnUpdateCommand(wxUpdateUIEvent& event) {
+  event.Enable(CommandEnabled(session_, FromWxId(event.GetId())));
+}
 
 int CChildView::OnGameRequest(const GameRequest& request) {
   if (const auto* speak = std::get_if<SpeakRequest>(&request)) {

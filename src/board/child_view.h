@@ -105,8 +105,8 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   void OnAppleMenu(wxCommandEvent& event);
   void OnModeMenu(wxCommandEvent& event);
   void OnHint(wxCommandEvent& event);
-  void OnUpdateHint(wxUpdateUIEvent& event);
-  void OnUpdateRanking(wxUpdateUIEvent& event);
+  // Greys the board's own commands (the ranking, the hints) as the game takes them.
+  void OnUpdateCommand(wxUpdateUIEvent& event);
   void OnRButtonDown(wxMouseEvent& event);
   // The dictionary pop-up with its one item labelled `label`, at client point `point`.
   void ShowLookupMenu(const std::wstring& label, wxPoint point);

@@ -11,8 +11,6 @@ void CChildView::OnHint(wxCommandEvent& event) {
   ApplyHintStep(session_.StartHint(FromWxId(event.GetId())));
 }
 
-void CChildView::OnUpdateHint(wxUpdateUIEvent& event) { event.Enable(session_.HintsOffered()); }
-
 void CChildView::ApplyHintStep(const HintStep& step) {
   for (int card : step.redraw) RedrawCard(card);
   if (step.redrawBoard) RedrawBoard();

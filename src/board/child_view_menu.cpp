@@ -6,15 +6,16 @@
 
 #include "board/child_view.h"
 #include "dialogs/ranking_dialog.h"
+#include "game/command_state.h"
 #include "model/command_ids.h"
-#include "model/ranking_table.h"
 
 namespace brelio {
 
 AppleMenuSource CChildView::MenuSource() const {
   const auto* frame = dynamic_cast<const wxFrame*>(GetParent());
   const wxStatusBar* bar = frame != nullptr ? frame->GetStatusBar() : nullptr;
-  return {app_, frame_, bar != nullptr && bar->IsShown(), tiles_.Board().m_nTileState};
+  return {app_, frame_, bar != nullptr && bar->IsShown(),
+          [this](int commandId) { return CommandEnabled(session_, commandId); }};
 }
 
 void CChildView::ApplyMenuOutcome(const MenuOutcome& outcome) {
@@ -52,8 +53,8 @@ void CChildView::ExecuteAppleMenuCommand(int commandId) {
 }
 
 void CChildView::ShowRanking() {
-  // The tile game keeps no ranking.
-  if (!HasRanking(frame_.m_nGroup)) return;
+  // Refused where its items are grey: the tile game keeps no ranking.
+  if (!CommandEnabled(session_, ID_RANKING)) return;
   ApplyMenuOutcome(menu_.CloseForCommand());
   ShowRankingDialog(this, *this, session_, settings_, frame_.m_nGroup, frame_.CurrentSet(), false, 0);
 }

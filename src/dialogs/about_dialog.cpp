@@ -1,6 +1,8 @@
 #include "dialogs/about_dialog.h"
 
 #include <wx/button.h>
+#include <wx/control.h>
+#include <wx/dcclient.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -42,19 +44,19 @@ void CAboutDlg::BuildControls() {
   const long centred = wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE;
   m_stTitle = new wxStaticText(this, kTitleId, wxEmptyString, wxDefaultPosition, wxDefaultSize, centred);
   m_stPublisher = new wxStaticText(this, kPublisherId, wxEmptyString, wxDefaultPosition, wxDefaultSize, centred);
-  m_btnHomePage = new wxButton(this, kHomePageId, wxEmptyString);
+  if (texts_.homePageButton) m_btnHomePage = new wxButton(this, kHomePageId, wxEmptyString);
   m_btnOk = new wxButton(this, wxID_OK, "OK");
   // The notice keeps the dialog's own font; the rest is shown at twice its height.
   m_stNotice = new wxStaticText(this, kNoticeId, wxEmptyString, wxDefaultPosition, wxDefaultSize, centred);
   for (wxWindow* control : {static_cast<wxWindow*>(m_stTitle), static_cast<wxWindow*>(m_stPublisher),
                             static_cast<wxWindow*>(m_btnHomePage), static_cast<wxWindow*>(m_btnOk)}) {
-    control->SetFont(m_font);
+    if (control != nullptr) control->SetFont(m_font);
   }
   // Texts are set as they are: an '&' in an address or a notice is shown, not taken for a
   // mnemonic.
   m_stTitle->SetLabelText(texts_.title);
   m_stPublisher->SetLabelText(texts_.publisher);
-  m_btnHomePage->SetLabelText(texts_.homePageButton);
+  if (m_btnHomePage != nullptr) m_btnHomePage->SetLabelText(*texts_.homePageButton);
   m_stNotice->SetLabelText(texts_.notice);
   m_btnOk->SetDefault();
 
@@ -64,7 +66,7 @@ void CAboutDlg::BuildControls() {
     size.IncTo(wxSize(text->GetBestSize().x, 0));
     text->SetMinSize(size);
   }
-  m_btnHomePage->SetMinSize(line);
+  if (m_btnHomePage != nullptr) m_btnHomePage->SetMinSize(line);
   GrowToAtLeast(*m_btnOk, DialogUnits(*this, 87, 28));
   m_stNotice->SetMinSize(wxSize(std::max(DialogUnits(*this, 132, 0).x, m_stNotice->GetBestSize().x),
                                 DialogUnits(*this, 0, 16).y));
@@ -96,10 +98,31 @@ void CAboutDlg::BuildControls() {
   column->Add(m_stTitle, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, gap));
   column->Add(m_stPublisher, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, gap));
   column->AddSpacer(DialogUnits(*this, 0, 4).y);
-  column->Add(m_btnHomePage, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, gap));
+  // Without a home page its place stays empty: the rest of the box stands where it
+  // always does.
+  if (m_btnHomePage != nullptr) column->Add(m_btnHomePage, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, gap));
+  else column->AddSpacer(line.y);
   column->AddStretchSpacer();
   column->Add(bottom, wxSizerFlags().Expand().Border(wxALL, gap));
   SetSizerAndFit(column);
+  if (m_btnHomePage != nullptr) FitHomePageLabel();
+}
+
+void CAboutDlg::FitHomePageLabel() {
+  // The button keeps the width of the box. An address too long for it loses characters
+  // from its middle, so that its host and the end of its path both stay readable and the
+  // head of the label stays whole; the toolkit would cut it at both ends.
+  const wxString label(*texts_.homePageButton);
+  const int textWidth = m_btnHomePage->GetTextExtent(label).x;
+  const int padding = m_btnHomePage->GetBestSize().x - textWidth;
+  const int room = m_btnHomePage->GetSize().x - padding;
+  if (textWidth <= room) return;
+  wxClientDC dc(m_btnHomePage);
+  dc.SetFont(m_btnHomePage->GetFont());
+  const wxString head(kHomePageButtonHead);
+  const wxString address = wxControl::Ellipsize(wxString(homePageAddress_), dc, wxELLIPSIZE_MIDDLE,
+                                                room - dc.GetTextExtent(head).x, wxELLIPSIZE_FLAGS_NONE);
+  m_btnHomePage->SetLabelText(head + address);
 }
 
 void CAboutDlg::OnBnClickedHomePage() {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The about box: the title with its version, the publisher, a button that shows the
-// publisher's home page and opens it in the browser while the box stays open, a notice
-// line and the bear with its heart and its 四字 card.
+// publisher's home page and opens it in the browser while the box stays open (only when
+// there is one to open), a notice line and the bear with its heart and its 四字 card.
 
 #include "dialogs/game_dialog.h"
 #include "model/about_texts.h"
@@ -30,10 +30,13 @@ class CAboutDlg : public GameDialog {
   void OnBnClickedHomePage();
 
   const AboutTexts& Texts() const { return texts_; }
+  // Null when the box has no home page to offer.
   wxButton* HomePageButton() const { return m_btnHomePage; }
 
  private:
   void BuildControls();
+  // Shortens an address too long for the button in its middle.
+  void FitHomePageLabel();
 
   Shell& shell_;
   std::wstring homePageAddress_;

@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "dialogs/about_dialog.h"
+#include "game/command_state.h"
 #include "model/board_command_routing.h"
 #include "model/dictionary_lookup.h"
 #include "model/web_settings.h"
@@ -242,13 +243,13 @@ void CMainFrame::OnTileStart(wxCommandEvent&) {
 }
 
 void CMainFrame::OnUpdateTileStart(wxUpdateUIEvent& event) {
-  event.Enable(state_.m_nGroup == kTileGroup && session_.Tiles().CanStart());
+  event.Enable(CommandEnabled(session_, ID_TILE_START));
 }
 
 void CMainFrame::OnSolveTiles(wxCommandEvent&) { session_.Tiles().OnSolveTiles(); }
 
 void CMainFrame::OnUpdateSolveTiles(wxUpdateUIEvent& event) {
-  event.Enable(state_.m_nGroup == kTileGroup && session_.Tiles().CanSolve());
+  event.Enable(CommandEnabled(session_, ID_SOLVE_TILES));
 }
 
 void CMainFrame::OnAppAbout(wxCommandEvent&) {

@@ -60,9 +60,10 @@ void GameSession::KeepTileIdioms(const TilePick& pick) {
   }
 }
 
-std::optional<std::wstring> GameSession::OfferLookup(int entry) {
+std::optional<std::wstring> GameSession::OfferLookup(int entry, std::wstring_view base) {
   const QuestionRecord* idiom = IdiomForLookup(entry);
   if (frame_.m_bDictMenu == 0 || idiom == nullptr) return std::nullopt;
+  if (!LookupAddress(base, frame_.m_nDictionary, idiom->firstHalf, idiom->secondHalf)) return std::nullopt;
   frame_.m_nDictEntry = entry;
   return LookupLabel(idiom->firstHalf, idiom->secondHalf);
 }

@@ -53,11 +53,13 @@ class GameSession {
 
   AppState& App() { return app_; }
   FrameState& Frame() { return frame_; }
+  const FrameState& Frame() const { return frame_; }
   CrtRandom& Random() { return random_; }
   RankingTable& Ranking() { return ranking_; }
   QuestionSet& Questions() { return questions_; }
   CardGame& Cards() { return cards_; }
   TileGame& Tiles() { return tiles_; }
+  const TileGame& Tiles() const { return tiles_; }
 
   // A new game of tile set `set`, which the frame has made current: the set's question
   // file, the card game cleared away, and the tile game set up with its picture in the
@@ -72,10 +74,11 @@ class GameSession {
   // picture's upper idiom and entry 1 its lower one, otherwise the entry is a dealt card's
   // place. Null for an entry that names none.
   const QuestionRecord* IdiomForLookup(int entry) const;
-  // A right click on the idiom of `entry`: while the dictionary entry is offered, the
-  // entry is remembered for the look-up command and the pop-up's label is returned;
-  // otherwise nothing happens.
-  std::optional<std::wstring> OfferLookup(int entry);
+  // A right click on the idiom of `entry`: while the dictionary entry is offered and the
+  // look-up can make a page address of the idiom on the service at `base`, the entry is
+  // remembered for the look-up command and the pop-up's label is returned; otherwise
+  // nothing happens, so the pop-up never offers an item that would open nothing.
+  std::optional<std::wstring> OfferLookup(int entry, std::wstring_view base);
   // The dictionary page of the idiom the last pop-up named, on the service at `base`;
   // nothing before any pop-up or when no safe address can be made of it.
   std::optional<std::wstring> LookupAddressOfEntry(std::wstring_view base) const;

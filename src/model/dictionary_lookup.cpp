@@ -19,6 +19,10 @@ bool ExtendsPrevious(char32_t c) {
          c == kZeroWidthJoiner || (c >= 0xDC00 && c <= 0xDFFF);
 }
 
+// Characters that a menu label does not show as text: the C0 and C1 controls and the
+// line and paragraph separators.
+bool IsControlOrLineBreak(wchar_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+
 std::wstring CutAtCharacterStart(std::wstring text, std::size_t max) {
   if (text.size() <= max) return text;
   std::size_t cut = max;
@@ -32,9 +36,13 @@ std::wstring CutAtCharacterStart(std::wstring text, std::size_t max) {
 }  // namespace
 
 std::wstring LookupLabel(std::wstring_view first, std::wstring_view second) {
-  std::wstring label = L"「";
-  label.append(first).append(second).append(L"」の意味をネットで探す");
-  return CutAtCharacterStart(std::move(label), kLookupLabelMax);
+  std::wstring idiom(first);
+  idiom.append(second);
+  for (wchar_t& c : idiom) {
+    if (IsControlOrLineBreak(c)) c = L' ';
+  }
+  if (idiom.size() > kLookupIdiomShown) idiom = CutAtCharacterStart(std::move(idiom), kLookupIdiomShown - 1) + L"…";
+  return L"「" + idiom + L"」の意味をネットで探す";
 }
 
 std::optional<std::wstring> LookupAddress(std::wstring_view base, int dictionary, std::wstring_view first,

@@ -17,12 +17,16 @@ constexpr int kDictionaryCount = 2;
 
 // The pop-up item's text before its first right click.
 inline constexpr const wchar_t* kLookupItemText = L"意味をネットで探す";
-constexpr std::size_t kLookupLabelMax = 255;
+// The pop-up names an idiom of at most this many characters whole; a longer one is shown
+// by its beginning and an ellipsis.
+constexpr std::size_t kLookupIdiomShown = 16;
 constexpr std::size_t kLookupAddressMax = 511;
 
-// "「<first><second>」の意味をネットで探す", at most 255 characters. A longer label is cut
-// where a character starts, so a kanji never loses its variation selector or a kana its
-// voicing mark.
+// "「<first><second>」の意味をネットで探す", the idiom as a player reads it on one line:
+// control characters (a tab would cut the item's label, a line feed break it) show as
+// blanks, and an idiom longer than 16 characters shows its first 15 and "…", cut where a
+// character starts, so a kanji never loses its variation selector or a kana its voicing
+// mark.
 std::wstring LookupLabel(std::wstring_view first, std::wstring_view second);
 
 // The dictionary's page of the idiom: the service's base, then

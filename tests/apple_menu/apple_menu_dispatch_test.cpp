@@ -59,7 +59,8 @@ struct Board {
 
   std::vector<std::string> Run(const std::vector<Event>& events) {
     std::vector<std::string> outcomes;
-    const AppleMenuSource source{app, frame, true, 0};
+    // Outside a tile game the game does not take the helper.
+    const AppleMenuSource source{app, frame, true, [](int id) { return id != ID_SOLVE_TILES; }};
     for (const Event& e : events) {
       MenuOutcome outcome;
       switch (e.kind) {

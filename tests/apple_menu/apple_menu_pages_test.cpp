@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,12 @@ struct Game {
   AppState app;
   FrameState frame;
   bool statusBar = true;
-  int tileState = 0;
-  AppleMenuSource Source() const { return {app, frame, statusBar, tileState}; }
+  // The commands the game does not take now.
+  std::vector<int> refused;
+  AppleMenuSource Source() const {
+    return {app, frame, statusBar,
+            [this](int id) { return std::find(refused.begin(), refused.end(), id) == refused.end(); }};
+  }
 };
 
 const AppleMenuLayout kLayout = LayoutAppleMenu({1000, 700});
@@ -99,6 +104,7 @@ TEST(SyncAppleMenuChecks, FollowTheGameState) {
   game.frame.m_nDictionary = 1;
   game.app.KanaKanji = 0;
   game.statusBar = false;
+  game.refused = {ID_SOLVE_TILES};  // as outside a tile game
 
   struct Case {
     int page;
@@ -119,7 +125,7 @@ TEST(SyncAppleMenuChecks, FollowTheGameState) {
       {3000, 2, {1, 1}},
       {5000, 5, {1, 1}},   // the current group's set
       {10000, 1, {1, 1}},  // tile set 2
-      {10000, 4, {0, 0}},  // the helper, outside a tile game
+      {10000, 4, {0, 0}},  // the helper, which the game does not take
       {11000, 1, {1, 1}},  // dictionary entry shown
       {11000, 2, {0, 1}},  // 広辞苑
       {11000, 3, {1, 1}},  // 大辞林
@@ -138,17 +144,31 @@ TEST(SyncAppleMenuChecks, FollowTheGameState) {
   EXPECT_EQ(file.button[5].checked, 1);
 }
 
-TEST(SyncAppleMenuChecks, OfferTheHelperOnlyWithTileOneTakenOut) {
+// A command button is grey exactly when the game does not take its command, as its
+// menu-bar item is; the top page's buttons and the back arrow ask nothing.
+TEST(SyncAppleMenuChecks, GreyTheCommandsTheGameDoesNotTake) {
   Game game;
-  for (int group : {1, kTileGroup}) {
-    for (int tileState = 0; tileState <= 4; ++tileState) {
-      game.frame.m_nGroup = group;
-      game.tileState = tileState;
-      const std::vector<RowMarks> marks = SyncAppleMenuChecks(*FindAppleMenuPage(10000), game.Source());
-      EXPECT_EQ(marks[5], (RowMarks{0, group == kTileGroup && tileState == 3 ? 1 : 0})) << group << "/" << tileState;
-      EXPECT_EQ(marks[4], (RowMarks{0, 0})) << "the separator";
-    }
+  game.refused = {ID_RANKING, ID_SOLVE_TILES, ID_TILE_START, ID_HINT_ALL};  // as in the tile game
+  struct Case {
+    int page;
+    int cell;
+    int enabled;
+  };
+  const Case cases[] = {
+      {1000, 0, 0},   // ランキング
+      {1000, 1, 1},   // こぶり画面
+      {10000, 4, 0},  // the helper
+      {10000, 0, 1},  // タイルゲーム 問題集１
+      {0, 0, 1},      // テキスト opens its page all the same
+  };
+  for (const Case& c : cases) {
+    const AppleMenuButtons buttons = FillAppleMenuButtons(c.page, game.Source(), kLayout);
+    EXPECT_EQ(buttons.button[c.cell].enabled, c.enabled) << c.page << "/" << c.cell;
+    EXPECT_EQ(buttons.button[kBackArrowButton].enabled, c.page == kTopMenuPage ? 0 : 1);
   }
+  game.refused.clear();
+  EXPECT_EQ(FillAppleMenuButtons(1000, game.Source(), kLayout).button[0].enabled, 1);
+  EXPECT_EQ(FillAppleMenuButtons(10000, game.Source(), kLayout).button[4].enabled, 1);
 }
 
 }  // namespace

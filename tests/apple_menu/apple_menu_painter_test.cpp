@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/command_ids.h"
 #include "platform/cairo_canvas.h"
 #include "platform/recording_canvas.h"
 
@@ -32,7 +33,8 @@ std::vector<RecordedFigure> OfKind(const std::vector<RecordedFigure>& figures, F
 struct Game {
   AppState app;
   FrameState frame;
-  AppleMenuSource Source() const { return {app, frame, true, 0}; }
+  // Outside a tile game the game does not take the helper.
+  AppleMenuSource Source() const { return {app, frame, true, [](int id) { return id != ID_SOLVE_TILES; }}; }
 };
 
 // The menu at `page` drawn on a recording 1000 × 700 board.

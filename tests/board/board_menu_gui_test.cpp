@@ -249,6 +249,32 @@ TEST_F(BoardMenuGui, InTheTileGameARightClickBesideTheTileBoardOpensTheMenu) {
   EXPECT_FALSE(Menu().IsOpen());
 }
 
+// The tile game keeps no ranking: its menu-bar item is grey, and so is its button on the
+// board, which takes no click.
+TEST_F(BoardMenuGui, InTheTileGameTheRankingButtonIsGreyAsItsMenuItem) {
+  SendMenuCommand(Frame(), 32893);  // タイルゲーム 問題集１
+  RunningGame::Pump();
+  ASSERT_EQ(Frame().State().m_nGroup, kTileGroup);
+  wxUpdateUIEvent update(ToWxId(ID_RANKING));
+  Frame().ProcessWindowEvent(update);
+  EXPECT_FALSE(update.GetEnabled());
+
+  ToolBar(ID_APPLE_MENU);
+  ClickCell(0);
+  ASSERT_EQ(Menu().Page(), 1000);
+  // Beside the caption, inside the face's rounded edge.
+  auto faceColour = [&](int cell) {
+    const Rect face = Menu().Layout().RaisedFace(cell);
+    return testing::ScreenColourAt(Board(), {face.left + 3, (face.top + face.bottom) / 2}).GetAsString();
+  };
+  EXPECT_EQ(faceColour(0), wxColour(0xBF, 0xBF, 0xBF).GetAsString()) << "ランキング";
+  EXPECT_EQ(faceColour(1), wxWHITE->GetAsString()) << "こぶり画面";
+  testing::SnapshotIfAsked(Frame(), "apple_menu_tile_game_file_page");
+  ClickCell(0);
+  EXPECT_TRUE(Menu().IsOpen());
+  EXPECT_EQ(Menu().Page(), 1000);
+}
+
 // A real double click through the display: the toolkit gives a press, a release, a
 // double-click notice and a second release. The board takes no double-click notice as a
 // press, so the second click of a fast pair acts on nothing.

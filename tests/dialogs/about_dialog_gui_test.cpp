@@ -78,11 +78,67 @@ TEST_F(AboutDialogTest, HomePageButtonOpensOnlyAWebAddressAndLeavesTheBoxOpen) {
     shell.opened.clear();
     CAboutDlg dialog(owner, app, settings, shell);
     dialog.Show();
+    if (opened == nullptr) {
+      // A button that opened nothing would only be in the way.
+      EXPECT_EQ(dialog.HomePageButton(), nullptr);
+      EXPECT_EQ(dialog.FindWindow(1016), nullptr);
+      continue;
+    }
+    ASSERT_NE(dialog.HomePageButton(), nullptr);
     ClickHomePage(dialog);
     EXPECT_TRUE(dialog.IsShown());
-    if (opened == nullptr) EXPECT_TRUE(shell.opened.empty());
-    else EXPECT_EQ(shell.opened, std::vector<std::wstring>{opened});
+    EXPECT_EQ(shell.opened, std::vector<std::wstring>{opened});
   }
+}
+
+// Without a home page the box keeps its size, and every other control its place.
+TEST_F(AboutDialogTest, WithoutAHomePageTheRestOfTheBoxStaysWhereItWas) {
+  settings.WriteString(L"Mydata", L"HomePageAddress", L"https://juku.example/");
+  CAboutDlg with(owner, app, settings, shell);
+  settings.WriteString(L"Mydata", L"HomePageAddress", L"");
+  CAboutDlg without(owner, app, settings, shell);
+  without.Show();
+  testing::LetTheDisplayCatchUp();
+  EXPECT_EQ(without.GetClientSize(), with.GetClientSize());
+  for (int id : {1012, 1013, 1019, static_cast<int>(wxID_OK)}) {
+    EXPECT_EQ(without.FindWindow(id)->GetRect(), with.FindWindow(id)->GetRect()) << id;
+  }
+  testing::SnapshotIfAsked(without, "about_without_home_page");
+}
+
+// A long address is shortened in its middle: the head of the label, the host and the
+// end of the path stay, and the label fits the button, which keeps its width.
+TEST_F(AboutDialogTest, ALongAddressIsShortenedInItsMiddle) {
+  const std::wstring shortAddress = L"https://juku.example/";
+  const std::wstring longAddress =
+      L"https://www.brelio-juku.example/information/products/yojijukugo/version-1.10/updates/index.html?from=about";
+  settings.WriteString(L"Mydata", L"HomePageAddress", shortAddress);
+  CAboutDlg fits(owner, app, settings, shell);
+  settings.WriteString(L"Mydata", L"HomePageAddress", longAddress);
+  CAboutDlg dialog(owner, app, settings, shell);
+  dialog.Show();
+  testing::LetTheDisplayCatchUp();
+
+  EXPECT_EQ(fits.HomePageButton()->GetLabelText(), L"ホームページ : " + shortAddress);
+  wxButton* button = dialog.HomePageButton();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->GetSize(), fits.HomePageButton()->GetSize());
+  const wxString shown = button->GetLabelText();
+  const wxString head = L"ホームページ : ";
+  ASSERT_TRUE(shown.StartsWith(head)) << shown;
+  const int dots = shown.Find(L"...");
+  ASSERT_NE(dots, wxNOT_FOUND) << shown;
+  const wxString kept = shown.Mid(head.length(), dots - head.length());
+  const wxString tail = shown.Mid(dots + 3);
+  EXPECT_TRUE(wxString(longAddress).StartsWith(kept)) << shown;
+  EXPECT_TRUE(wxString(longAddress).EndsWith(tail)) << shown;
+  EXPECT_GT(kept.length(), wxString(L"https://").length()) << "the host shows";
+  EXPECT_GE(tail.length(), 4u) << "so does the end of the path";
+  EXPECT_LE(button->GetBestSize().x, button->GetSize().x) << "the whole label fits inside the button";
+  testing::SnapshotIfAsked(dialog, "about_long_home_page");
+
+  ClickHomePage(dialog);
+  EXPECT_EQ(shell.opened, std::vector<std::wstring>{longAddress}) << "the button opens the whole address";
 }
 
 TEST_F(AboutDialogTest, OkEndsTheModalRun) {

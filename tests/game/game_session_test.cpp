@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "game/command_state.h"
 #include "model/command_ids.h"
+#include "model/dictionary_lookup.h"
 #include "platform/recording_canvas.h"
 #include "platform/text_codec.h"
 #include "support/fakes.h"
@@ -129,8 +134,43 @@ TEST_F(SessionWithCards, ARightClickInTheTileGameNamesTheIdiomOfTheCellsRowOnThe
   EXPECT_EQ(upper->firstHalf.substr(0, 1), L"甲");
   EXPECT_NE(upper->recordId, lower->recordId);
   EXPECT_EQ(session.IdiomForLookup(2), nullptr);
-  EXPECT_EQ(session.OfferLookup(1), L"「" + lower->firstHalf + lower->secondHalf + L"」の意味をネットで探す");
+  EXPECT_EQ(session.OfferLookup(1, L"https://sakura-paris.org"),
+            L"「" + lower->firstHalf + lower->secondHalf + L"」の意味をネットで探す");
   EXPECT_TRUE(session.LookupAddressOfEntry(L"https://sakura-paris.org").has_value());
+  tiles.Detach();
+}
+
+// The menu bar, the tool bar and the on-board menu grey these commands by one answer.
+TEST_F(SessionWithCards, TakesTheCommandsAsTheGameStands) {
+  const int commands[] = {ID_RANKING, ID_HINT_ALL, ID_TILE_START, ID_SOLVE_TILES, ID_VOICE};
+  auto taken = [&] {
+    std::string answer;
+    for (int id : commands) answer += CommandEnabled(session, id) ? '1' : '0';
+    return answer;
+  };
+  Start(0);
+  EXPECT_EQ(taken(), "10001") << "no hints in the six-choice quiz";
+  Start(1);
+  EXPECT_EQ(taken(), "11001");
+  session.StartHint(ID_HINT_ONE_BY_ONE);
+  EXPECT_EQ(taken(), "10001") << "one hint at a time";
+
+  SizedTileView view;
+  testing::FakeTimers timers;
+  testing::FakeMessageBoxes boxes;
+  TileGame& tiles = session.Tiles();
+  tiles.AttachBoard(view, timers, boxes);
+  session.Frame().m_nGroup = kTileGroup;
+  session.NewTileGame(0, L"ＭＳ ゴシック");
+  ASSERT_EQ(tiles.Board().m_nTileState, kTileWaiting);
+  EXPECT_FALSE(CommandEnabled(session, ID_RANKING)) << "the tile game keeps no ranking";
+  EXPECT_TRUE(CommandEnabled(session, ID_TILE_START));
+  EXPECT_FALSE(CommandEnabled(session, ID_SOLVE_TILES)) << "nothing to solve on the waiting picture";
+  tiles.OnTileStart();
+  for (int tick = 0; tick < 1000 && !timers.running.empty(); ++tick) tiles.OnTimer(timers.running.begin()->first);
+  ASSERT_EQ(tiles.Board().m_nTileState, kTilePlaying);
+  EXPECT_TRUE(CommandEnabled(session, ID_SOLVE_TILES));
+  EXPECT_FALSE(CommandEnabled(session, ID_RANKING));
   tiles.Detach();
 }
 
@@ -147,7 +187,7 @@ TEST_F(SessionWithCards, TheLookUpOpensTheIdiomTheLastPopUpNamedWhileTheEntryIsO
   EXPECT_FALSE(session.LookupAddressOfEntry(kBase).has_value());
   EXPECT_EQ(session.RightClickAt(4, 5).target, RightClick::Target::Nothing);
 
-  EXPECT_EQ(session.OfferLookup(7), L"「" + idiom + L"」の意味をネットで探す");
+  EXPECT_EQ(session.OfferLookup(7, kBase), L"「" + idiom + L"」の意味をネットで探す");
   EXPECT_EQ(session.Frame().m_nDictEntry, 7);
   EXPECT_EQ(session.LookupAddressOfEntry(kBase).value_or(L"").rfind(kojien, 0), 0u);
   session.Frame().m_nDictionary = 1;
@@ -157,9 +197,46 @@ TEST_F(SessionWithCards, TheLookUpOpensTheIdiomTheLastPopUpNamedWhileTheEntryIsO
   // With the entry switched off a right click on an idiom offers nothing and keeps the
   // entry of the last pop-up.
   session.Frame().m_bDictMenu = 0;
-  EXPECT_FALSE(session.OfferLookup(8).has_value());
+  EXPECT_FALSE(session.OfferLookup(8, kBase).has_value());
   EXPECT_EQ(session.Frame().m_nDictEntry, 7);
-  EXPECT_FALSE(session.OfferLookup(-1).has_value());
+  EXPECT_FALSE(session.OfferLookup(-1, kBase).has_value());
+}
+
+// The pop-up offers only an idiom the look-up can open a page for: an item that would
+// open nothing is no choice.
+TEST_F(SessionWithCards, ThePopUpOffersOnlyAnIdiomWhosePageCanBeOpened) {
+  constexpr const wchar_t* kBase = L"https://sakura-paris.org";
+  struct Case {
+    const char* name;
+    std::wstring first, second;
+    const wchar_t* base;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"an idiom", L"一期", L"一会", kBase, true},
+      {"a tab in it", L"一\t期", L"一会", kBase, true},
+      {"two halves of 127 letters", std::wstring(127, L'a'), std::wstring(127, L'b'), kBase, true},
+      {"a step up the path", L".", L".", kBase, false},
+      {"an address over 511 bytes", std::wstring(50, L'字'), L"", kBase, false},
+      {"a damaged service address", L"一期", L"一会", L"file:///etc/passwd", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::wstring text = L"<textno/>54\n<start/>\n";
+    for (int i = 0; i < 54; ++i) {
+      text += L"\"r" + std::to_wstring(i) + L"\",\"" + c.first + L"\",\"" + c.second + L"\",\"こう\",\"おつ\"\n";
+    }
+    program.Write("BrelioMZururir/kw_level1.txt", WideToUtf8(text));
+    Start(0);  // the lower row lies face up
+    session.Frame().m_nDictEntry = -1;
+    const std::optional<std::wstring> label = session.OfferLookup(7, c.base);
+    EXPECT_EQ(label.has_value(), c.offered);
+    EXPECT_EQ(session.Frame().m_nDictEntry, c.offered ? 7 : -1);
+    if (label) {
+      EXPECT_EQ(*label, LookupLabel(c.first, c.second));
+    }
+    EXPECT_EQ(session.LookupAddressOfEntry(c.base).has_value(), c.offered) << "the look-up opens what was offered";
+  }
 }
 
 TEST_F(SessionWithCards, AHintCommandStopsTheSoundAndPlaysOnTheDealtCards) {

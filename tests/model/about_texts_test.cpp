@@ -24,6 +24,27 @@ TEST(AboutTexts, TitleAndPublisherFollowTheScriptWhileTheCaptionStaysInKanji) {
   EXPECT_EQ(kana.homePageButton, kanji.homePageButton);
 }
 
+// The button is offered only for an address it opens.
+TEST(AboutTexts, OfferTheHomePageOnlyForAnAddressTheButtonOpens) {
+  const AppState app;
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"https://juku.example/news?page=1", L"ホームページ : https://juku.example/news?page=1"},
+      {L"HTTP://juku.example", L"ホームページ : HTTP://juku.example"},
+      {L"", nullptr},
+      {L"juku.example", nullptr},
+      {L"javascript:alert(1)", nullptr},
+      {L"https://juku.example/a b", nullptr},
+  };
+  for (const auto& [address, button] : cases) {
+    const AboutTexts texts = AboutBoxTexts(app, address, L"");
+    if (button == nullptr) {
+      EXPECT_FALSE(texts.homePageButton.has_value()) << testing::PrintToString(std::wstring(address));
+    } else {
+      EXPECT_EQ(texts.homePageButton, std::wstring(button));
+    }
+  }
+}
+
 TEST(WebSettings, DefaultsAndStoredValues) {
   MemoryConfig settings;
   EXPECT_EQ(DictionaryBaseAddress(settings), L"https://sakura-paris.org");

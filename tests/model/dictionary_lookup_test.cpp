@@ -74,18 +74,30 @@ TEST(DictionaryLookup, NothingOpensForADamagedSettingOrAnOverlongAddress) {
   EXPECT_FALSE(LookupAddress(kBase, 0, std::wstring(room, L'a'), L"b").has_value());
 }
 
-TEST(DictionaryLookup, LabelNamesTheIdiomAndIsCutWhereACharacterStarts) {
-  EXPECT_EQ(LookupLabel(L"一期", L"一会"), L"「一期一会」の意味をネットで探す");
-
-  const std::wstring full = LookupLabel(std::wstring(300, L'字'), L"");
-  EXPECT_EQ(full, L"「" + std::wstring(254, L'字'));
-
-  // Character 255 would be 葛 without its variation selector, or か without its voicing
-  // mark: both go whole.
+// The label shows the idiom on one line and no wider than a short one.
+TEST(DictionaryLookup, LabelNamesTheIdiomAsItReadsAndShortensALongOne) {
   const std::wstring kanjiWithSelector = L"葛\U000E0100";
-  EXPECT_EQ(LookupLabel(std::wstring(253, L'字') + kanjiWithSelector, L""), L"「" + std::wstring(253, L'字'));
-  EXPECT_EQ(LookupLabel(std::wstring(253, L'字'), L"か\u3099"), L"「" + std::wstring(253, L'字'));
-  EXPECT_EQ(LookupLabel(std::wstring(252, L'字'), kanjiWithSelector).size(), 255u);
+  struct Case {
+    const char* name;
+    std::wstring first, second;
+    std::wstring shown;
+  };
+  const Case cases[] = {
+      {"an idiom", L"一期", L"一会", L"一期一会"},
+      {"controls show as blanks", L"一\t期", L"\n一会\u0085\u2028", L"一 期 一会  "},
+      {"sixteen characters go whole", std::wstring(8, L'字'), std::wstring(8, L'字'), std::wstring(16, L'字')},
+      {"two halves of 127", std::wstring(127, L'字'), std::wstring(127, L'a'), std::wstring(15, L'字') + L"…"},
+      {"a tab in a long idiom", std::wstring(3, L'字') + L"\t", std::wstring(20, L'a'), L"字字字 aaaaaaaaaaa…"},
+      // Character 16 would be 葛 without its variation selector, or か without its voicing
+      // mark: both go whole.
+      {"a kanji keeps its selector", std::wstring(14, L'字') + kanjiWithSelector, std::wstring(5, L'字'),
+       std::wstring(14, L'字') + L"…"},
+      {"a kana keeps its voicing mark", std::wstring(14, L'字'), L"か\u3099" + std::wstring(5, L'字'),
+       std::wstring(14, L'字') + L"…"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LookupLabel(c.first, c.second), L"「" + c.shown + L"」の意味をネットで探す") << c.name;
+  }
 }
 
 TEST(DictionaryLookup, DictionarySwitchesAndTheirChecks) {
