@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iomanip>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/recording_canvas.h"
@@ -188,6 +190,57 @@ void CheckGiven(std::span<const CardShape> list, const GivenEntry& given, std::v
   }
 }
 
+std::string Name(int width) { return std::to_string(width); }
+
+std::string Name(Colour colour) {
+  std::ostringstream text;
+  text << "0x" << std::hex << std::uppercase << std::setfill('0') << std::setw(6) << colour;
+  return text.str();
+}
+
+template <typename Key>
+void CompareCounts(const char* what, const std::map<Key, int>& got, const std::map<Key, int>& want,
+                   std::vector<std::string>& faults) {
+  std::set<Key> keys;
+  for (const auto& [key, count] : got) keys.insert(key);
+  for (const auto& [key, count] : want) keys.insert(key);
+  for (const Key& key : keys) {
+    const int gotCount = got.contains(key) ? got.at(key) : 0;
+    const int wantCount = want.contains(key) ? want.at(key) : 0;
+    if (gotCount != wantCount) {
+      faults.push_back(std::string(what) + " " + Name(key) + ": " + std::to_string(gotCount) + " entries where " +
+                       std::to_string(wantCount) + " are due");
+    }
+  }
+}
+
+template <typename Key>
+void CompareNamed(const char* what, const std::set<Key>& got, const std::set<Key>& want,
+                  std::vector<std::string>& faults) {
+  if (got == want) return;
+  auto names = [](const std::set<Key>& keys) {
+    std::string text;
+    for (const Key& key : keys) text += " " + Name(key);
+    return text;
+  };
+  faults.push_back(std::string(what) + " used:" + names(got) + " where" + names(want) + " are named");
+}
+
+void CheckPens(std::span<const CardShape> list, const CardListRules& rules, std::vector<std::string>& faults) {
+  if (rules.tallies) {
+    const CardListTallies got = TallyCardList(list);
+    CompareCounts("pen width", got.penWidths, rules.tallies->penWidths, faults);
+    CompareCounts("pen colour", got.penColours, rules.tallies->penColours, faults);
+    CompareCounts("fill colour", got.fillColours, rules.tallies->fillColours, faults);
+  }
+  if (rules.palette) {
+    const CardListPalette got = PaletteOf(list);
+    CompareNamed("pen widths", got.penWidths, rules.palette->penWidths, faults);
+    CompareNamed("pen colours", got.penColours, rules.palette->penColours, faults);
+    CompareNamed("fill colours", got.fillColours, rules.palette->fillColours, faults);
+  }
+}
+
 // Counts the drawing objects a picture makes.
 class CountingCanvas : public RecordingCanvas {
  public:
@@ -240,6 +293,7 @@ std::vector<std::string> CheckCardList(std::span<const CardShape> list, const Ca
   CheckEveryEntryPlaced(list, rules, faults);
   for (const Extent& extent : rules.extents) CheckExtent(list, extent, faults);
   for (const GivenEntry& given : rules.given) CheckGiven(list, given, faults);
+  CheckPens(list, rules, faults);
   return faults;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
 // Checks a court card's drawing list against what its description fixes: point
-// counts the primitives accept, the card's totals, the half-turn copies of the lower
-// half, the extents of shapes and groups, and the entries given point for point. Every card's test uses it.
+// counts the primitives accept, the card's totals, its pens and fills, the half-turn
+// copies of the lower half, the extents of shapes and groups, the entries given point
+// for point. Every card's test uses it.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "cards/card_list_tallies.h"
 #include "cards/card_shape.h"
 #include "platform/canvas.h"
 
@@ -64,6 +67,9 @@ struct CardListRules {
   std::vector<int> singles;
   std::vector<Extent> extents;
   std::vector<GivenEntry> given = {};
+  // The pens and fills, where the description counts them or only names them.
+  std::optional<CardListTallies> tallies = std::nullopt;
+  std::optional<CardListPalette> palette = std::nullopt;
 };
 
 // Pairs of consecutive runs: entries copyFirst.. are the copies of sourceFirst.., all

@@ -28,7 +28,13 @@ CardListRules GoodRules() {
           .pairs = {{2, 1, {1, 3}, PointOrder::Reversed, {1}, 5}, {4, 3, {0, 0}}},
           .singles = {0},
           .extents = {{1, 1, {-100, -200, -50, -130}}, {3, 3, {-10, -310, 10, -290}}},
-          .given = {{1, {-100, -200}, {{0, 0}, {10, 70}, {30, 40}, {50, 60}}}, {0, {0, 0}, {}, kCardBox}}};
+          .given = {{1, {-100, -200}, {{0, 0}, {10, 70}, {30, 40}, {50, 60}}}, {0, {0, 0}, {}, kCardBox}},
+          .tallies = testing::CardListTallies{.penWidths = {{60, 1}, {80, 2}, {30, 2}},
+                                              .penColours = {{kBlack, 3}, {kRed, 2}},
+                                              .fillColours = {{kWhite, 1}, {kYellow, 2}}},
+          .palette = testing::CardListPalette{.penWidths = {30, 60, 80},
+                                              .penColours = {kBlack, kRed},
+                                              .fillColours = {kWhite, kYellow}}};
 }
 
 bool Mentions(const std::vector<std::string>& faults, const std::string& text) {
@@ -50,6 +56,7 @@ TEST(CardListChecker, AcceptsASoundListAndReportsEveryBrokenRule) {
   rules.given.push_back({2, {0, 0}, {}});
   rules.given.push_back({3, {0, -300}, {}, {-10, -10, 10, 11}});
   rules.given.push_back({1, {-100, -200}, {{0, 0}, {10, 70}, {30, 41}, {50, 60}}});
+  rules.palette->fillColours = {kWhite};
   const auto faults = testing::CheckCardList(broken, rules);
   EXPECT_TRUE(Mentions(faults, "entry 5: a Bezier of 3 points")) << faults.size();
   EXPECT_TRUE(Mentions(faults, "shapes: 6 where 5"));
@@ -62,6 +69,9 @@ TEST(CardListChecker, AcceptsASoundListAndReportsEveryBrokenRule) {
   EXPECT_TRUE(Mentions(faults, "entry 2: 4 points where 0 are given"));
   EXPECT_TRUE(Mentions(faults, "entry 3: box differs"));
   EXPECT_TRUE(Mentions(faults, "entry 1: point 2 at (30, 40) where (30, 41) is given"));
+  EXPECT_TRUE(Mentions(faults, "pen width 80: 3 entries where 2 are due"));
+  EXPECT_TRUE(Mentions(faults, "pen colour 0x0000FF: 3 entries where 2 are due"));
+  EXPECT_TRUE(Mentions(faults, "fill colours used: 0x00FFFF 0xFFFFFF where 0xFFFFFF are named"));
 }
 
 void DrawGood(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kGood); }

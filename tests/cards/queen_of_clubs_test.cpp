@@ -2,6 +2,7 @@
 
 #include "cards/card_list_checker.h"
 #include "cards/card_points.h"
+#include "cards/court_card_rules.h"
 #include "cards/court_cards.h"
 
 namespace brelio {
@@ -13,7 +14,9 @@ using testing::PointOrder;
 using testing::TurnedPair;
 using testing::TurnedRun;
 
-CardListRules QueenOfClubsRules() {
+}  // namespace
+
+testing::CardListRules testing::QueenOfClubsRules() {
   CardListRules rules;
   rules.totals = {.shapes = 173, .bezier = 122, .bezierPoints = 1118, .poly = 48,
                    .polyPoints = 275, .rect = 3, .roundRect = 0, .ellipse = 0, .filled = 65};
@@ -111,13 +114,7 @@ CardListRules QueenOfClubsRules() {
   return rules;
 }
 
-TEST(QueenOfClubs, ListKeepsItsCountsCopiesAndExtents) {
-  const std::span<const CardShape> list = QueenOfClubsShapes();
-  for (const std::string& fault : testing::CheckCardList(list, QueenOfClubsRules())) ADD_FAILURE() << fault;
-  int points = 0;
-  for (const CardShape& shape : list) points += static_cast<int>(shape.points.size());
-  EXPECT_EQ(points, 1393);
-}
+namespace {
 
 TEST(QueenOfClubs, LowerCopiesPutTheirOwnPointsWhereStated) {
   const std::span<const CardShape> list = QueenOfClubsShapes();

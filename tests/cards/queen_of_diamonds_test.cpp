@@ -2,6 +2,7 @@
 
 #include "cards/card_list_checker.h"
 #include "cards/card_points.h"
+#include "cards/court_card_rules.h"
 #include "cards/court_cards.h"
 
 namespace brelio {
@@ -14,7 +15,9 @@ using testing::TurnedPair;
 using testing::TurnedRun;
 using testing::TurnedPoint;
 
-CardListRules QueenOfDiamondsRules() {
+}  // namespace
+
+testing::CardListRules testing::QueenOfDiamondsRules() {
   CardListRules rules;
   rules.totals = {.shapes = 197, .bezier = 109, .bezierPoints = 865, .poly = 47,
                    .polyPoints = 186, .rect = 19, .roundRect = 2, .ellipse = 20, .filled = 86};
@@ -136,13 +139,7 @@ CardListRules QueenOfDiamondsRules() {
   return rules;
 }
 
-TEST(QueenOfDiamonds, ListKeepsItsCountsCopiesAndExtents) {
-  const std::span<const CardShape> list = QueenOfDiamondsShapes();
-  for (const std::string& fault : testing::CheckCardList(list, QueenOfDiamondsRules())) ADD_FAILURE() << fault;
-  int points = 0;
-  for (const CardShape& shape : list) points += static_cast<int>(shape.points.size());
-  EXPECT_EQ(points, 1051);
-}
+namespace {
 
 // The lower figure's copies whose points lie off the exact turn, each by a stated amount.
 struct MovedPoint {
