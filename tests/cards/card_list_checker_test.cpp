@@ -74,6 +74,42 @@ TEST(CardListChecker, AcceptsASoundListAndReportsEveryBrokenRule) {
   EXPECT_TRUE(Mentions(faults, "fill colours used: 0x00FFFF 0xFFFFFF where 0xFFFFFF are named"));
 }
 
+// How far strokes reach past the card: their figures widened by half the pen, a
+// Bezier by its curve and not by its control points.
+TEST(CardListChecker, MeasuresHowFarAStrokePaintsPastTheCard) {
+  struct Case {
+    const char* what;
+    CardShape shape;
+    double reach;
+  };
+  static constexpr auto kCapPastEdge = PolyStroke(150, kRed, {0, 0}, {{-2800, -1700}, {-3340, -1250}});
+  static constexpr auto kPastBottom = PolyStroke(20, kRed, {0, 5766}, {{0, -100}, {0, 0}});
+  // Control points 50 units past the right edge; the curve stays 50 inside it.
+  static constexpr auto kBowInside = BezierStroke(20, kRed, {0, 0}, {{3000, 0}, {3400, 0}, {3400, 100}, {3000, 100}});
+  // Every point inside, yet the curve bows 62.5 units past the edge.
+  static constexpr auto kBowOutside = BezierStroke(20, kRed, {0, 0}, {{3300, 0}, {3450, 0}, {3450, 100}, {3300, 100}});
+  static constexpr auto kTallEllipse = EllipseShape(30, kBlack, kYellow, {0, -5700}, {-10, -100, 10, 100});
+  const Case cases[] = {
+      {"the card's border", Entry(kCard), 30},
+      {"a round cap", Entry(kCapPastEdge), 65},
+      {"an offset point on the edge", Entry(kPastBottom), 10},
+      {"a bow inside", Entry(kBowInside), -40},
+      {"a bow outside", Entry(kBowOutside), 72.5},
+      {"an ellipse's box", Entry(kTallEllipse), 49},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(testing::ReachPastCard(c.shape), c.reach, 1e-6) << c.what;
+}
+
+TEST(CardListChecker, ReportsStrokesPastTheCardThatAreNotListedAndListedOnesThatStayOnIt) {
+  static constexpr auto kOut = PolyStroke(150, kRed, {0, 0}, {{-2800, -1700}, {-3340, -1250}});
+  const CardShape list[] = {Entry(kCard), Entry(kStroke), Entry(kOut), Entry(kOut)};
+  EXPECT_TRUE(testing::CheckStrokesOnCard(list, {{0, 0}, {2, 3}}).empty());
+
+  const auto faults = testing::CheckStrokesOnCard(list, {{0, 1}, {3, 3}});
+  EXPECT_EQ(faults, (std::vector<std::string>{"entry 1: stays on the card, yet is listed as painting past it",
+                                              "entry 2: paints 65.0 units past the card"}));
+}
+
 void DrawGood(Canvas& canvas, const Rect& target) { DrawCourtCardFace(canvas, target, kGood); }
 
 // Draws the list, then leaves a pen of its own selected.

@@ -47,6 +47,14 @@ TEST_P(EveryCourtCard, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
   }
 }
 
+// A card drawn on a board wider or taller than itself shows nothing of itself beside
+// it, but where its description has a stroke run over the edge.
+TEST_P(EveryCourtCard, PaintsPastTheCardOnlyWhereItsDescriptionSaysSo) {
+  for (const std::string& fault : testing::CheckStrokesOnCard(GetParam().shapes(), GetParam().rules().overhangs)) {
+    ADD_FAILURE() << fault;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Twelve, EveryCourtCard, ::testing::ValuesIn(kCards),
                          [](const ::testing::TestParamInfo<CardRow>& info) { return std::string(info.param.name); });
 

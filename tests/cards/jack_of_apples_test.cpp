@@ -213,6 +213,9 @@ testing::CardListRules testing::JackOfApplesRules() {
       .penColours = {{kBlack, 90}, {kYellow, 36}, {kRed, 23}, {kWhite, 22}},
       .fillColours = {{kWhite, 27}, {kBlack, 20}, {kRed, 11}, {kGold, 9}, {kGreen, 4}, {kCrimson, 2}, {kSilver, 2},
                       {kBrown, 2}}};
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 0}, {2, 5}, {8, 8}, {99, 101}, {132, 134}, {151, 152}, {162, 163}};
   return rules;
 }
 

@@ -210,6 +210,10 @@ testing::CardListRules testing::JackOfClubsRules() {
       .penColours = {{kBlack, 71}, {kYellow, 66}, {kWhite, 23}, {kGrey, 6}, {kRed, 4}, {kPurple, 2}, {kDarkPurple, 2},
                      {kLightGrey, 2}},
       .fillColours = {{kBlack, 16}, {kYellow, 12}, {kRed, 8}, {kWhite, 7}, {kPurple, 6}, {kGold, 4}}};
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 0}, {7, 7}, {33, 34}, {52, 52}, {54, 54}, {86, 89}, {98, 99}, {125, 125}, {137, 137},
+                      {139, 139}, {171, 174}};
   return rules;
 }
 

@@ -125,6 +125,9 @@ testing::CardListRules testing::JackOfDiamondsRules() {
                     {120, 6}, {140, 2}, {150, 4}, {200, 4}},
       .penColours = {{kBlack, 77}, {kWhite, 56}, {kYellow, 54}, {kDarkRed, 6}, {kRed, 4}, {kOrange, 1}},
       .fillColours = {{kWhite, 30}, {kBlack, 20}, {kGold, 10}, {kRed, 8}, {kDarkRed, 4}, {kYellow, 2}}};
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 2}, {27, 28}, {37, 37}, {95, 96}, {105, 105}, {148, 148}, {150, 152}, {175, 175}, {177, 179}};
   return rules;
 }
 

@@ -235,6 +235,10 @@ testing::CardListRules testing::JackOfSpadesRules() {
       .penWidths = {{20, 18}, {30, 10}, {50, 4}, {60, 43}, {80, 4}, {100, 86}, {120, 11}, {200, 4}},
       .penColours = {{kBlack, 86}, {kWhite, 44}, {kYellow, 42}, {kDarkRed, 6}, {kRed, 2}},
       .fillColours = {{kWhite, 32}, {kYellow, 18}, {kRed, 15}, {kBlack, 11}}};
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 0}, {9, 12}, {31, 31}, {33, 35}, {41, 41}, {50, 50}, {55, 55}, {80, 80}, {90, 92}, {98, 98},
+                      {113, 116}};
   return rules;
 }
 

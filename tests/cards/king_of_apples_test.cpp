@@ -166,6 +166,9 @@ testing::CardListRules testing::KingOfApplesRules() {
                     {300, 2}},
       .penColours = {{kBlack, 146}, {kYellow, 46}, {kRed, 20}, {kWhite, 11}, {kMaroon, 2}},
       .fillColours = {{kBlack, 36}, {kRed, 24}, {kWhite, 15}, {kYellow, 7}, {kBrown, 2}, {kGreen, 2}}};
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 0}, {23, 23}, {81, 81}, {127, 127}};
   return rules;
 }
 

@@ -167,6 +167,9 @@ testing::CardListRules testing::KingOfClubsRules() {
       .penWidths = {{20, 2}, {30, 21}, {40, 4}, {50, 20}, {60, 143}, {80, 8}, {100, 34}, {120, 2}, {160, 20}, {200, 4}},
       .penColours = {{kBlack, 192}, {kWhite, 21}, {kYellow, 19}, {kRed, 18}, {kGrey, 4}, {kSilver, 4}},
       .fillColours = {{kRed, 24}, {kWhite, 23}, {kYellow, 15}, {kBlack, 11}}};
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 1}, {19, 19}, {23, 24}, {72, 72}, {121, 121}, {125, 126}, {218, 218}};
   return rules;
 }
 

@@ -92,6 +92,10 @@ testing::CardListRules testing::KingOfDiamondsRules() {
       {197, {-1316, -4492}, {std::begin(suit_marks::kDiamond), std::end(suit_marks::kDiamond)}},
       {198, {-2277, -4492}, {std::begin(suit_marks::kDiamondLine), std::end(suit_marks::kDiamondLine)}},
   };
+  // The hand, the axe shaft, the robe ground and the collar outline, whose points the
+  // description puts on or past the side edges, the second border and their copies; the
+  // sleeve details stay on the card, their lower copies too.
+  rules.overhangs = {{0, 8}, {52, 52}, {107, 107}, {110, 110}};
   return rules;
 }
 

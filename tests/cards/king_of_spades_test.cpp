@@ -103,6 +103,9 @@ testing::CardListRules testing::KingOfSpadesRules() {
       {187, {0, -380}, {}, dot},
       {188, {0, 380}, {}, dot},
   };
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 0}, {12, 12}, {53, 53}, {83, 83}, {124, 124}, {151, 152}, {175, 176}};
   return rules;
 }
 

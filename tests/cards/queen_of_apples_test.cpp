@@ -152,6 +152,10 @@ testing::CardListRules testing::QueenOfApplesRules() {
       .penWidths = {10, 20, 25, 30, 50, 60, 70, 80, 100, 120, 140, 150, 200},
       .penColours = {kBlack, kWhite, kRed, kDarkRed, kYellow, kLightYellow},
       .fillColours = {kBlack, kWhite, kRed, kDarkRed, kYellow, kBrown, kGreen, kDarkPurple}};
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 3}, {55, 55}, {88, 88}, {97, 97}, {99, 99}, {101, 101}, {105, 105}, {110, 110}, {133, 133},
+                      {141, 141}, {143, 143}, {145, 145}, {149, 149}, {154, 154}};
   return rules;
 }
 

@@ -111,6 +111,11 @@ testing::CardListRules testing::QueenOfClubsRules() {
       {167, {-3342, -880}, {{0, 0}, {-12, 220}, {65, 291}, {8, 343}, {8, 584}, {177, 355}, {328, 568}, {487, 432},
        {272, 291}, {469, 142}, {319, -7}, {177, 205}, {0, -18}}},
   };
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 0}, {3, 3}, {6, 6}, {13, 13}, {19, 19}, {32, 34}, {43, 45}, {63, 63}, {70, 70}, {73, 73},
+                      {80, 80}, {86, 86}, {99, 101}, {110, 112}, {130, 130}, {135, 135}, {139, 139}, {167, 167},
+                      {170, 170}};
   return rules;
 }
 

@@ -136,6 +136,11 @@ testing::CardListRules testing::QueenOfDiamondsRules() {
       {186, {2995, -1403}, {}, {-100, -100, 100, 100}},
       {187, {3205, -1133}, {}, {-100, -100, 100, 100}},
   };
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 0}, {4, 4}, {12, 12}, {16, 16}, {46, 46}, {48, 48}, {69, 70}, {72, 72}, {76, 76}, {83, 84},
+                      {93, 94}, {100, 103}, {112, 112}, {114, 114}, {136, 136}, {138, 138}, {140, 140}, {144, 144},
+                      {148, 148}, {150, 150}, {155, 155}, {188, 188}};
   return rules;
 }
 

@@ -151,6 +151,11 @@ testing::CardListRules testing::QueenOfSpadesRules() {
       .penWidths = {20, 30, 50, 60, 80, 100, 120, 140, 150, 200},
       .penColours = {kBlack, kWhite, kRed, kDarkRed, kYellow},
       .fillColours = {kBlack, kWhite, kRed, kDarkRed, kYellow, kSilver}};
+  // Besides the strokes its description puts on or past the edges, the headcloth's stroke
+  // and bars 100, 102 and 104 cross the top edge by part of their pens, as it says.
+  rules.overhangs = {{0, 1}, {7, 7}, {11, 11}, {22, 25}, {37, 43}, {45, 45}, {57, 57}, {59, 59}, {70, 73}, {80, 80},
+                      {82, 88}, {90, 90}, {100, 100}, {102, 102}, {104, 104}, {106, 106}, {108, 108}, {110, 110},
+                      {112, 112}, {116, 116}, {121, 121}, {158, 158}, {179, 179}};
   return rules;
 }
 
