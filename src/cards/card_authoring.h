@@ -21,6 +21,7 @@ namespace brelio::card_authoring {
 // A Bezier or Poly shape with its points held by value.
 template <std::size_t N>
 struct PointFigure {
+  static_assert(N <= static_cast<std::size_t>(kMaxFigurePoints), "a figure has at most 256 points");
   ShapeKind kind = ShapeKind::Poly;
   int penWidth = 0;
   Colour penColor = 0;
@@ -160,8 +161,7 @@ constexpr PointFigure<N> MovedTo(PointFigure<N> figure, Point offset) {
 // figure must be a constant that lives as long as the program.
 template <std::size_t N>
 constexpr CardShape Entry(const PointFigure<N>& f) {
-  return {f.kind, f.penWidth, f.penColor, f.brushColor, f.filled, f.offset.x, f.offset.y,
-          std::span<const Point>(f.points), {}};
+  return {f.kind, f.penWidth, f.penColor, f.brushColor, f.filled, f.offset.x, f.offset.y, f.points, {}};
 }
 
 constexpr CardShape Entry(const BoxFigure& f) {

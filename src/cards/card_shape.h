@@ -5,8 +5,6 @@
 // The card design space is 6700 by 11532 units with its origin at the card centre,
 // x to the right and y downwards.
 
-#include <span>
-
 #include "draw/scaled_primitives.h"
 #include "platform/geometry.h"
 
@@ -36,7 +34,7 @@ struct CardShape {
   Fill filled = Fill::Open;  // RoundRect and Ellipse are always filled
   int dx = 0;
   int dy = 0;
-  std::span<const Point> points;
+  FigurePoints points;
   DesignBox box;
 };
 

@@ -5,16 +5,13 @@ namespace brelio {
 namespace {
 
 void DrawShape(Canvas& canvas, const CardShape& shape, int cx, int cy, double scale) {
-  const int count = static_cast<int>(shape.points.size());
   const DesignBox& box = shape.box;
   switch (shape.kind) {
     case ShapeKind::Bezier:
-      ScaledPolyBezier(canvas, shape.points.data(), count, cx, cy, shape.filled, MirrorCode::None, shape.dx,
-                       shape.dy, scale);
+      ScaledPolyBezier(canvas, shape.points, cx, cy, shape.filled, MirrorCode::None, shape.dx, shape.dy, scale);
       break;
     case ShapeKind::Poly:
-      ScaledPolyline(canvas, shape.points.data(), count, cx, cy, shape.filled, MirrorCode::None, shape.dx,
-                     shape.dy, scale);
+      ScaledPolyline(canvas, shape.points, cx, cy, shape.filled, MirrorCode::None, shape.dx, shape.dy, scale);
       break;
     case ShapeKind::Rect:
       ScaledRectangle(canvas, cx, cy, shape.filled, MirrorCode::None, shape.dx, shape.dy, box.left, box.top,

@@ -169,15 +169,18 @@ constexpr auto kFingerLine1 = BezierStroke(60, kBlack, {0, 0}, {{-3115, -2560}, 
 constexpr auto kFingerLine2 = BezierStroke(60, kBlack, {0, 0}, {{-2890, -2580}, {-2905, -2500}, {-2895, -2420}, {-2875, -2350}});
 constexpr auto kFingerLine3 = BezierStroke(60, kBlack, {0, 0}, {{-2665, -2580}, {-2680, -2500}, {-2670, -2420}, {-2650, -2350}});
 constexpr auto kSleeveDot = PolyStroke(30, kBlack, {-3267, -1505}, {{0, 0}, {0, 0}});
-constexpr auto kSleeveStripe = BezierStroke(150, kRed, {0, 0}, {{-1550, -2300}, {-2200, -2050}, {-2800, -1700}, {-3340, -1250}});
+// The sleeve details end far enough inside the card that neither they nor their lower
+// copies, which turn 24 units to the right of the exact half turn, paint past its
+// edges: a round pen end reaches half the pen beyond its point.
+constexpr auto kSleeveStripe = BezierStroke(150, kRed, {0, 0}, {{-1550, -2300}, {-2200, -2050}, {-2800, -1700}, {-3250, -1325}});
 constexpr auto kCuff = BezierShape(30, kBlack, kRed, Fill::Filled, {0, 0},
-    {{-3350, -1200}, {-3050, -1330}, {-2750, -1480}, {-2500, -1600},
+    {{-3311, -1200}, {-3050, -1330}, {-2750, -1480}, {-2500, -1600},
      {-2420, -1450}, {-2400, -1350}, {-2380, -1250},
-     {-2700, -1100}, {-3050, -900}, {-3350, -780}});
-constexpr auto kRightStripe = BezierStroke(100, kRed, {0, 0}, {{1950, -1900}, {2400, -2000}, {2900, -1950}, {3340, -1800}});
+     {-2700, -1100}, {-3050, -900}, {-3311, -780}});
+constexpr auto kRightStripe = BezierStroke(100, kRed, {0, 0}, {{1950, -1900}, {2400, -2000}, {2900, -1950}, {3300, -1814}});
 constexpr auto kWhiteBar = PolyStroke(100, kWhite, {74, -740}, {{-609, 0}, {609, 0}});
 constexpr auto kSleeveArc = BezierStroke(120, kWhite, {0, 0},
-    {{-3300, 700}, {-3000, 400}, {-2700, 100}, {-2400, -150},
+    {{-3266, 666}, {-3000, 400}, {-2700, 100}, {-2400, -150},
      {-2100, -400}, {-1800, -700}, {-1650, -950},
      {-1550, -1100}, {-1500, -1250}, {-1480, -1400}});
 constexpr auto kSleevePanel = BezierShape(60, kBlack, kRed, Fill::Filled, {0, 0},

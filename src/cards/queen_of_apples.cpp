@@ -243,16 +243,20 @@ constexpr auto kCrown = BezierShape(80, kBlack, kYellow, Fill::Filled, {-585, -5
      {2370, 1800}, {2470, 1712}, {2753, 1545}, {2803, 1008}, {2752, 723}, {2970, 0}});
 
 // --- hair on the forehead ----------------------------------------------------------------
-// Two curls at each side and a short straight strand at the left.
+// Two curls at each side and a short straight strand at the left. The strand stops short
+// of the top edge, so that its lower copy, 8 units lower than the exact half turn, keeps
+// its round end on the card.
 constexpr auto kLongCurl = MovedTo(queen_head::kLongCurl, {-1033, -5689});
 constexpr auto kShortCurl = MovedTo(queen_head::kShortCurl, {-760, -5763});
 constexpr auto kLongCurlRight = MovedTo(queen_head::kLongCurlRight, {162, -5700});
 constexpr auto kShortCurlRight = MovedTo(queen_head::kShortCurlRight, {0, -5763});
-constexpr auto kForeheadStrand = PolyStroke(60, kBlack, {-910, -5650},
-    {{-30, -90}, {30, 90}});
+constexpr auto kForeheadStrand = PolyStroke(60, kBlack, {-908, -5644},
+    {{-28, -84}, {28, 84}});
 
 // --- the crown's band and bars -----------------------------------------------------------
-constexpr auto kCrownBand = MovedTo(queen_head::kCrownBand, {960, -5688});
+// The band starts 5 units lower than the shared band would, so that its lower copy does
+// not run past the bottom edge.
+constexpr auto kCrownBand = WithPointMoved(MovedTo(queen_head::kCrownBand, {960, -5688}), 0, {0, 5});
 constexpr auto kCrownBar1 = MovedTo(queen_head::kCrownBar1, {1651, -4881});
 constexpr auto kCrownBar2 = MovedTo(queen_head::kCrownBar2, {1253, -5510});
 constexpr auto kCrownBar3 = MovedTo(queen_head::kCrownBar3, {1494, -5398});

@@ -191,17 +191,19 @@ constexpr auto kLowerGown = WithPointAt(Turned(kGown, {-20, 1}), 12, {-3379, 139
 constexpr auto kLowerBodiceArc = WithPointAt(Turned(kBodiceArc, {16, 0}), 3, {778, 729});
 
 // --- the half discs and the centre -------------------------------------------------------
-// Three concentric arcs and a zigzag rim of the half disc against the left edge.
+// Three concentric arcs and a zigzag rim of the half disc against the left edge. The inner
+// lines end a little further from the edge than the outer arc, so that their round ends
+// stay on the card also in the copies at the right, which turn 1.5 units right of the centre.
 constexpr auto kHalfDiscOuter = BezierStroke(100, kYellow, {0, 0},
     {{-3306, -1310}, {-1849, -1310}, {-668, -817}, {-668, -209}, {-668, 399}, {-1849, 892}, {-3306, 892}});
 constexpr auto kHalfDiscMiddle = BezierStroke(100, kYellow, {0, 0},
-    {{-3305, -1059}, {-2118, -1059}, {-1155, -678}, {-1155, -209}, {-1155, 260}, {-2118, 641}, {-3305, 641}});
+    {{-3297, -1059}, {-2118, -1059}, {-1155, -678}, {-1155, -209}, {-1155, 260}, {-2118, 641}, {-3297, 641}});
 constexpr auto kHalfDiscInner = BezierStroke(100, kYellow, {0, 0},
-    {{-3305, -729}, {-2587, -729}, {-2005, -496}, {-2005, -209}, {-2005, 78}, {-2587, 311}, {-3305, 311}});
+    {{-3297, -729}, {-2587, -729}, {-2005, -496}, {-2005, -209}, {-2005, 78}, {-2587, 311}, {-3297, 311}});
 constexpr auto kHalfDiscZigzag = PolyStroke(100, kYellow, {0, 0},
-    {{-3305, -1209}, {-2911, -1095}, {-2443, -1149}, {-2170, -988}, {-1685, -975}, {-1566, -788}, {-1123, -709},
+    {{-3297, -1209}, {-2911, -1095}, {-2443, -1149}, {-2170, -988}, {-1685, -975}, {-1566, -788}, {-1123, -709},
      {-1172, -517}, {-823, -383}, {-1035, -209}, {-823, -35}, {-1172, 99}, {-1123, 291}, {-1566, 370},
-     {-1685, 557}, {-2170, 570}, {-2443, 731}, {-2911, 677}, {-3305, 791}});
+     {-1685, 557}, {-2170, 570}, {-2443, 731}, {-2911, 677}, {-3297, 791}});
 // A lozenge with a tail at each side, drawn as one line.
 constexpr auto kCentreLozenge = PolyStroke(100, kWhite, {-898, 174},
     {{0, 0}, {847, -530}, {1368, -62}, {1711, -313}, {926, 238}, {449, -228}});

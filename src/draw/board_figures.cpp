@@ -1,7 +1,5 @@
 #include "draw/board_figures.h"
 
-#include <iterator>
-
 #include "draw/scaled_primitives.h"
 
 namespace brelio {
@@ -87,21 +85,21 @@ void DrawAppleMark(Canvas& canvas, const Rect& target, int flags) {
 
   BasePair base(canvas);
   WithShapePen(canvas, outline, kBlack, AppleMarkColors[colourIndex], [&] {
-    ScaledPolyBezier(canvas, kAppleBody, std::size(kAppleBody), fit.x0, fit.y0, Fill::Filled, mirror, -1,
+    ScaledPolyBezier(canvas, kAppleBody, fit.x0, fit.y0, Fill::Filled, mirror, -1,
                      333, fit.scale);
   });
   WithShapePen(canvas, outline, kBlack, kBlack, [&] {
-    ScaledPolyline(canvas, kAppleStem, std::size(kAppleStem), fit.x0, fit.y0, Fill::Filled, mirror, -472,
+    ScaledPolyline(canvas, kAppleStem, fit.x0, fit.y0, Fill::Filled, mirror, -472,
                    -1428, fit.scale);
   });
   WithShapePen(canvas, outline, kBlack, white ? kWhite : kGreen, [&] {
-    ScaledPolyBezier(canvas, kAppleLeaf, std::size(kAppleLeaf), fit.x0, fit.y0, Fill::Filled, mirror, 973,
+    ScaledPolyBezier(canvas, kAppleLeaf, fit.x0, fit.y0, Fill::Filled, mirror, 973,
                      -1400, fit.scale);
   });
   if (!white) {
     const int veinWidth = static_cast<int>(fit.scale * 50 / 100 + 0.5);
     WithShapePen(canvas, veinWidth, kBlack, kBlack, [&] {
-      ScaledPolyBezier(canvas, kAppleVein, std::size(kAppleVein), fit.x0, fit.y0, Fill::Open, mirror, -306,
+      ScaledPolyBezier(canvas, kAppleVein, fit.x0, fit.y0, Fill::Open, mirror, -306,
                        -1455, fit.scale);
     });
   }
@@ -112,7 +110,7 @@ void DrawSubmenuArrow(Canvas& canvas, Rect target) {
   const Fit fit = FitInto(target, kArrowWidth, kArrowHeight);
   BasePair base(canvas);
   WithShapePen(canvas, ScaledLength(fit.scale, 20), kBlack, kBlue, [&] {
-    ScaledPolyline(canvas, kArrow, std::size(kArrow), fit.x0, fit.y0, Fill::Filled, MirrorCode::LeftRight,
+    ScaledPolyline(canvas, kArrow, fit.x0, fit.y0, Fill::Filled, MirrorCode::LeftRight,
                    -900, 0, fit.scale);
   });
 }

@@ -1,9 +1,6 @@
 #include "draw/scaled_primitives.h"
 
 #include <array>
-#include <string>
-
-#include "platform/message_box.h"
 
 namespace brelio {
 
@@ -22,19 +19,11 @@ MirrorSigns SignsOf(MirrorCode mirror) {
   }
 }
 
-// Refuses a figure of more points than a figure may have, telling the player which
-// kind of figure could not be made.
-bool WithinPointLimit(int count, const wchar_t* figureName) {
-  if (count <= kMaxFigurePoints) return true;
-  AppMessageBoxes().Show(std::wstring(L"256を超えるポイントの") + figureName + L"は作成できません", L"", kMbOk);
-  return false;
-}
-
-// Maps `count` design points into `mapped` (which holds at least `count`).
-void MapPoints(const Point* points, int count, int x0, int y0, MirrorCode mirror, int dx, int dy,
-               double scale, Point* mapped) {
+// Maps the design points into `mapped` (which holds at least as many).
+void MapPoints(FigurePoints points, int x0, int y0, MirrorCode mirror, int dx, int dy, double scale,
+               Point* mapped) {
   const MirrorSigns signs = SignsOf(mirror);
-  for (int i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < points.size(); ++i) {
     mapped[i] = {MapDesignCoordinate(x0, signs.sx, points[i].x + dx, scale),
                  MapDesignCoordinate(y0, signs.sy, points[i].y + dy, scale)};
   }
@@ -54,23 +43,23 @@ int MapDesignCoordinate(int origin, int sign, int value, double scale) {
   return origin + sign * static_cast<int>(scale * static_cast<double>(value) + 0.5);
 }
 
-void ScaledPolyBezier(Canvas& canvas, const Point* points, int count, int x0, int y0, Fill fill,
-                      MirrorCode mirror, int dx, int dy, double scale) {
-  if (!WithinPointLimit(count, L"ベジェ曲線")) return;
-  if (count <= 0 || (count - 1) % 3 != 0) return;
+void ScaledPolyBezier(Canvas& canvas, FigurePoints points, int x0, int y0, Fill fill, MirrorCode mirror, int dx,
+                      int dy, double scale) {
+  const int count = static_cast<int>(points.size());
+  if (count == 0 || (count - 1) % 3 != 0) return;
   std::array<Point, kMaxFigurePoints> mapped;
-  MapPoints(points, count, x0, y0, mirror, dx, dy, scale, mapped.data());
+  MapPoints(points, x0, y0, mirror, dx, dy, scale, mapped.data());
   canvas.BeginPath();
   canvas.PolyBezier(mapped.data(), count);
   FinishPath(canvas, fill);
 }
 
-void ScaledPolyline(Canvas& canvas, const Point* points, int count, int x0, int y0, Fill fill,
-                    MirrorCode mirror, int dx, int dy, double scale) {
-  if (!WithinPointLimit(count, L"ポリライン")) return;
-  if (count <= 0) return;
+void ScaledPolyline(Canvas& canvas, FigurePoints points, int x0, int y0, Fill fill, MirrorCode mirror, int dx,
+                    int dy, double scale) {
+  const int count = static_cast<int>(points.size());
+  if (count == 0) return;
   std::array<Point, kMaxFigurePoints> mapped;
-  MapPoints(points, count, x0, y0, mirror, dx, dy, scale, mapped.data());
+  MapPoints(points, x0, y0, mirror, dx, dy, scale, mapped.data());
   canvas.BeginPath();
   if (fill == Fill::Filled) canvas.Polygon(mapped.data(), count);
   else canvas.Polyline(mapped.data(), count);
@@ -80,14 +69,14 @@ void ScaledPolyline(Canvas& canvas, const Point* points, int count, int x0, int 
 void ScaledRectangle(Canvas& canvas, int x0, int y0, Fill fill, MirrorCode mirror, int dx, int dy,
                      int left, int top, int right, int bottom, double scale) {
   const Point corners[5] = {{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}};
-  ScaledPolyline(canvas, corners, 5, x0, y0, fill, mirror, dx, dy, scale);
+  ScaledPolyline(canvas, corners, x0, y0, fill, mirror, dx, dy, scale);
 }
 
 void ScaledRoundRect(Canvas& canvas, int x0, int y0, MirrorCode mirror, int dx, int dy, int left,
                      int top, int right, int bottom, double scale) {
   const Point corners[2] = {{left, top}, {right, bottom}};
   Point mapped[2];
-  MapPoints(corners, 2, x0, y0, mirror, dx, dy, scale, mapped);
+  MapPoints(corners, x0, y0, mirror, dx, dy, scale, mapped);
   const int corner = ScaledLength(scale, kRoundRectCorner);
   canvas.BeginPath();
   canvas.RoundRect({mapped[0].x, mapped[0].y, mapped[1].x, mapped[1].y}, corner, corner);
@@ -97,7 +86,7 @@ void ScaledRoundRect(Canvas& canvas, int x0, int y0, MirrorCode mirror, int dx, 
 void ScaledEllipse(Canvas& canvas, const DesignBox& box, int x0, int y0, int dx, int dy, double scale) {
   const Point corners[2] = {{box.left, box.top}, {box.right, box.bottom}};
   Point mapped[2];
-  MapPoints(corners, 2, x0, y0, MirrorCode::None, dx, dy, scale, mapped);
+  MapPoints(corners, x0, y0, MirrorCode::None, dx, dy, scale, mapped);
   canvas.BeginPath();
   canvas.Ellipse({mapped[0].x, mapped[0].y, mapped[1].x, mapped[1].y});
   FinishPath(canvas, Fill::Filled);

@@ -10,6 +10,10 @@
 //   X = x0 + sx * T(scale * (p + dx) + 0.5),  Y = y0 + sy * T(scale * (q + dy) + 0.5)
 // where T truncates toward zero (so -1.0 lands on 0 and -2.7 on -2).
 
+#include <array>
+#include <cstddef>
+#include <span>
+
 #include "platform/canvas.h"
 #include "platform/geometry.h"
 
@@ -39,6 +43,36 @@ struct DesignBox {
 
 // The most points one figure may have.
 inline constexpr int kMaxFigurePoints = 256;
+
+// The points of one figure: at most kMaxFigurePoints of them. A figure is made from an
+// array, whose length is checked when the program is built; every figure of the game is
+// constant data, so none can turn out too long while the board is being painted.
+class FigurePoints {
+ public:
+  constexpr FigurePoints() = default;
+  template <std::size_t N>
+    requires(N <= static_cast<std::size_t>(kMaxFigurePoints))
+  constexpr FigurePoints(const Point (&points)[N]) : points_(points) {}
+  template <std::size_t N>
+    requires(N <= static_cast<std::size_t>(kMaxFigurePoints))
+  constexpr FigurePoints(const std::array<Point, N>& points) : points_(points) {}
+
+  constexpr const Point* data() const { return points_.data(); }
+  constexpr std::size_t size() const { return points_.size(); }
+  constexpr bool empty() const { return points_.empty(); }
+  constexpr const Point* begin() const { return points_.data(); }
+  constexpr const Point* end() const { return points_.data() + points_.size(); }
+  constexpr const Point& operator[](std::size_t index) const { return points_[index]; }
+  // The first `count` points, or all of them when there are fewer.
+  constexpr FigurePoints first(std::size_t count) const {
+    return FigurePoints(points_.first(count < points_.size() ? count : points_.size()));
+  }
+
+ private:
+  explicit constexpr FigurePoints(std::span<const Point> points) : points_(points) {}
+
+  std::span<const Point> points_;
+};
 // Corner of the rounded rectangle, design units, both ways.
 inline constexpr int kRoundRectCorner = 240;
 
@@ -51,14 +85,12 @@ int ScaledLength(double scale, int units);
 int MapDesignCoordinate(int origin, int sign, int value, double scale);
 
 // A chain of cubic Bezier segments: a start point and three points per segment
-// (3k + 1 points). More than 256 points shows a message and draws nothing; a count
-// that is not 3k + 1 draws nothing.
-void ScaledPolyBezier(Canvas& canvas, const Point* points, int count, int x0, int y0, Fill fill,
-                      MirrorCode mirror, int dx, int dy, double scale);
-// A polygon when filled, an open line when not. More than 256 points shows a message
-// and draws nothing; no points draw nothing.
-void ScaledPolyline(Canvas& canvas, const Point* points, int count, int x0, int y0, Fill fill,
-                    MirrorCode mirror, int dx, int dy, double scale);
+// (3k + 1 points). A count that is not 3k + 1 draws nothing.
+void ScaledPolyBezier(Canvas& canvas, FigurePoints points, int x0, int y0, Fill fill, MirrorCode mirror, int dx,
+                      int dy, double scale);
+// A polygon when filled, an open line when not. No points draw nothing.
+void ScaledPolyline(Canvas& canvas, FigurePoints points, int x0, int y0, Fill fill, MirrorCode mirror, int dx,
+                    int dy, double scale);
 // The rectangle as the closed five-point line (left, top) (left, bottom) (right, bottom)
 // (right, top) (left, top), drawn by ScaledPolyline.
 void ScaledRectangle(Canvas& canvas, int x0, int y0, Fill fill, MirrorCode mirror, int dx, int dy,

@@ -1,8 +1,11 @@
 #include "cards/card_list_checker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/recording_canvas.h"
@@ -188,6 +191,124 @@ void CheckGiven(std::span<const CardShape> list, const GivenEntry& given, std::v
   }
 }
 
+std::string Name(int width) { return std::to_string(width); }
+
+std::string Name(Colour colour) {
+  std::ostringstream text;
+  text << "0x" << std::hex << std::uppercase << std::setfill('0') << std::setw(6) << colour;
+  return text.str();
+}
+
+template <typename Key>
+void CompareCounts(const char* what, const std::map<Key, int>& got, const std::map<Key, int>& want,
+                   std::vector<std::string>& faults) {
+  std::set<Key> keys;
+  for (const auto& [key, count] : got) keys.insert(key);
+  for (const auto& [key, count] : want) keys.insert(key);
+  for (const Key& key : keys) {
+    const int gotCount = got.contains(key) ? got.at(key) : 0;
+    const int wantCount = want.contains(key) ? want.at(key) : 0;
+    if (gotCount != wantCount) {
+      faults.push_back(std::string(what) + " " + Name(key) + ": " + std::to_string(gotCount) + " entries where " +
+                       std::to_string(wantCount) + " are due");
+    }
+  }
+}
+
+template <typename Key>
+void CompareNamed(const char* what, const std::set<Key>& got, const std::set<Key>& want,
+                  std::vector<std::string>& faults) {
+  if (got == want) return;
+  auto names = [](const std::set<Key>& keys) {
+    std::string text;
+    for (const Key& key : keys) text += " " + Name(key);
+    return text;
+  };
+  faults.push_back(std::string(what) + " used:" + names(got) + " where" + names(want) + " are named");
+}
+
+void CheckPens(std::span<const CardShape> list, const CardListRules& rules, std::vector<std::string>& faults) {
+  if (rules.tallies) {
+    const CardListTallies got = TallyCardList(list);
+    CompareCounts("pen width", got.penWidths, rules.tallies->penWidths, faults);
+    CompareCounts("pen colour", got.penColours, rules.tallies->penColours, faults);
+    CompareCounts("fill colour", got.fillColours, rules.tallies->fillColours, faults);
+  }
+  if (rules.palette) {
+    const CardListPalette got = PaletteOf(list);
+    CompareNamed("pen widths", got.penWidths, rules.palette->penWidths, faults);
+    CompareNamed("pen colours", got.penColours, rules.palette->penColours, faults);
+    CompareNamed("fill colours", got.fillColours, rules.palette->fillColours, faults);
+  }
+}
+
+// The extent of a figure in design units, as doubles.
+struct FigureExtent {
+  double left = HUGE_VAL;
+  double top = HUGE_VAL;
+  double right = -HUGE_VAL;
+  double bottom = -HUGE_VAL;
+  void Add(double x, double y) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+};
+
+double Cubic(double p0, double p1, double p2, double p3, double t) {
+  const double u = 1 - t;
+  return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+}
+
+// The parameters in (0, 1) where one coordinate of a cubic segment turns back.
+std::vector<double> TurningPoints(double p0, double p1, double p2, double p3) {
+  // The derivative divided by 3: a t^2 + b t + c.
+  const double a = -p0 + 3 * p1 - 3 * p2 + p3;
+  const double b = 2 * (p0 - 2 * p1 + p2);
+  const double c = p1 - p0;
+  std::vector<double> roots;
+  if (std::abs(a) < 1e-12) {
+    if (std::abs(b) > 1e-12) roots.push_back(-c / b);
+  } else if (const double d = b * b - 4 * a * c; d >= 0) {
+    roots.push_back((-b + std::sqrt(d)) / (2 * a));
+    roots.push_back((-b - std::sqrt(d)) / (2 * a));
+  }
+  std::erase_if(roots, [](double t) { return t <= 0 || t >= 1; });
+  return roots;
+}
+
+FigureExtent ExtentOf(const CardShape& shape) {
+  FigureExtent extent;
+  auto at = [&](std::size_t k) { return Point{shape.points[k].x + shape.dx, shape.points[k].y + shape.dy}; };
+  switch (shape.kind) {
+    case ShapeKind::Bezier:
+      // A filled chain is closed by a straight line between points already counted.
+      if (!shape.points.empty()) extent.Add(at(0).x, at(0).y);
+      for (std::size_t k = 0; k + 3 < shape.points.size(); k += 3) {
+        const Point p[4] = {at(k), at(k + 1), at(k + 2), at(k + 3)};
+        extent.Add(p[3].x, p[3].y);
+        std::vector<double> ts = TurningPoints(p[0].x, p[1].x, p[2].x, p[3].x);
+        const std::vector<double> ys = TurningPoints(p[0].y, p[1].y, p[2].y, p[3].y);
+        ts.insert(ts.end(), ys.begin(), ys.end());
+        for (double t : ts) {
+          extent.Add(Cubic(p[0].x, p[1].x, p[2].x, p[3].x, t), Cubic(p[0].y, p[1].y, p[2].y, p[3].y, t));
+        }
+      }
+      break;
+    case ShapeKind::Poly:
+      for (std::size_t k = 0; k < shape.points.size(); ++k) extent.Add(at(k).x, at(k).y);
+      break;
+    case ShapeKind::Rect:
+    case ShapeKind::RoundRect:
+    case ShapeKind::Ellipse:
+      extent.Add(shape.box.left + shape.dx, shape.box.top + shape.dy);
+      extent.Add(shape.box.right + shape.dx, shape.box.bottom + shape.dy);
+      break;
+  }
+  return extent;
+}
+
 // Counts the drawing objects a picture makes.
 class CountingCanvas : public RecordingCanvas {
  public:
@@ -226,6 +347,31 @@ std::vector<std::string> CheckCardDrawing(void (*draw)(Canvas& canvas, const Rec
   return faults;
 }
 
+double ReachPastCard(const CardShape& shape) {
+  const FigureExtent extent = ExtentOf(shape);
+  const double halfPen = shape.penWidth / 2.0;
+  return std::max({kCardBox.left - (extent.left - halfPen), extent.right + halfPen - kCardBox.right,
+                   kCardBox.top - (extent.top - halfPen), extent.bottom + halfPen - kCardBox.bottom});
+}
+
+std::vector<std::string> CheckStrokesOnCard(std::span<const CardShape> list, const std::vector<Overhang>& overhangs) {
+  std::vector<std::string> faults;
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    const bool listed = std::any_of(overhangs.begin(), overhangs.end(),
+                                    [&](const Overhang& o) { return o.first <= i && i <= o.last; });
+    const double reach = ReachPastCard(list[i]);
+    // A thousandth of a unit absorbs the rounding of a curve's turning points.
+    const bool past = reach > 1e-3;
+    if (past == listed) continue;
+    std::ostringstream fault;
+    fault << At(i) << std::fixed << std::setprecision(1);
+    if (past) fault << "paints " << reach << " units past the card";
+    else fault << "stays on the card, yet is listed as painting past it";
+    faults.push_back(fault.str());
+  }
+  return faults;
+}
+
 std::vector<TurnedPair> TurnedRun(int copyFirst, int sourceFirst, int count, Point sums) {
   std::vector<TurnedPair> pairs;
   for (int i = 0; i < count; ++i) pairs.push_back({copyFirst + i, sourceFirst + i, sums});
@@ -240,6 +386,7 @@ std::vector<std::string> CheckCardList(std::span<const CardShape> list, const Ca
   CheckEveryEntryPlaced(list, rules, faults);
   for (const Extent& extent : rules.extents) CheckExtent(list, extent, faults);
   for (const GivenEntry& given : rules.given) CheckGiven(list, given, faults);
+  CheckPens(list, rules, faults);
   return faults;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
 // Checks a court card's drawing list against what its description fixes: point
-// counts the primitives accept, the card's totals, the half-turn copies of the lower
-// half, the extents of shapes and groups, and the entries given point for point. Every card's test uses it.
+// counts the primitives accept, the card's totals, its pens and fills, the half-turn
+// copies of the lower half, the extents of shapes and groups, the entries given point
+// for point, and which strokes may paint past the card's edge. Every card's test uses it.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "cards/card_list_tallies.h"
 #include "cards/card_shape.h"
 #include "platform/canvas.h"
 
@@ -57,6 +60,14 @@ struct GivenEntry {
   DesignBox box = {};              // Rect, RoundRect and Ellipse
 };
 
+// Entries first..last, whose strokes paint past the card's edge where the description
+// has them do so: it says so, gives their points, or gives them a box that reaches the
+// edge, or they are the turned copies of such strokes.
+struct Overhang {
+  int first = 0;
+  int last = 0;
+};
+
 struct CardListRules {
   CardTotals totals;
   std::vector<TurnedPair> pairs;
@@ -64,6 +75,10 @@ struct CardListRules {
   std::vector<int> singles;
   std::vector<Extent> extents;
   std::vector<GivenEntry> given = {};
+  // The pens and fills, where the description counts them or only names them.
+  std::optional<CardListTallies> tallies = std::nullopt;
+  std::optional<CardListPalette> palette = std::nullopt;
+  std::vector<Overhang> overhangs = {};
 };
 
 // Pairs of consecutive runs: entries copyFirst.. are the copies of sourceFirst.., all
@@ -72,6 +87,15 @@ std::vector<TurnedPair> TurnedRun(int copyFirst, int sourceFirst, int count, Poi
 
 // Every rule the list breaks, one line each; empty when the list is sound.
 std::vector<std::string> CheckCardList(std::span<const CardShape> list, const CardListRules& rules);
+
+// How far the stroke of `shape` reaches past the card's edges, in design units, as a
+// round-capped, round-joined pen draws it: the figure itself (a Bezier's curve, not its
+// control points) widened by half the pen on every side. Zero or less: on the card.
+double ReachPastCard(const CardShape& shape);
+
+// Every entry whose stroke reaches past the card where no overhang lists it, and every
+// listed one that stays on the card, one line each.
+std::vector<std::string> CheckStrokesOnCard(std::span<const CardShape> list, const std::vector<Overhang>& overhangs);
 
 // Draws a card on a recording canvas and reports where it does not make one figure
 // and one pen per entry and one brush per filled entry (besides the frame's own pen

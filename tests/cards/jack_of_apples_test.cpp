@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
 #include <vector>
 
 #include "cards/card_list_checker.h"
-#include "cards/card_list_tallies.h"
+#include "cards/court_card_rules.h"
 #include "cards/court_cards.h"
 #include "cards/suit_marks.h"
 
@@ -28,7 +27,9 @@ constexpr Point kLeaf = {0, 91};
 constexpr Point kSleeve = {0, -2};
 constexpr Point kMark = {-10, -5};
 
-CardListRules JackOfApplesRules() {
+}  // namespace
+
+testing::CardListRules testing::JackOfApplesRules() {
   CardListRules rules;
   rules.totals = {.shapes = 171, .bezier = 95, .bezierPoints = 968, .poly = 49, .polyPoints = 263, .rect = 11,
                   .ellipse = 16, .filled = 77};
@@ -206,24 +207,19 @@ CardListRules JackOfApplesRules() {
       {166, 169, {-2303, 2349, -26, 5123}},       // lower hair: strands
       {170, 170, {-2351, 2714, -1273, 4843}},     // lower hair: curl
   };
+  using namespace card_colour;
+  rules.tallies = testing::CardListTallies{
+      .penWidths = {{20, 29}, {25, 2}, {30, 8}, {50, 23}, {60, 24}, {100, 40}, {120, 27}, {150, 18}},
+      .penColours = {{kBlack, 90}, {kYellow, 36}, {kRed, 23}, {kWhite, 22}},
+      .fillColours = {{kWhite, 27}, {kBlack, 20}, {kRed, 11}, {kGold, 9}, {kGreen, 4}, {kCrimson, 2}, {kSilver, 2},
+                      {kBrown, 2}}};
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 0}, {2, 5}, {8, 8}, {99, 101}, {132, 134}, {151, 152}, {162, 163}};
   return rules;
 }
 
-TEST(JackOfApples, ListKeepsItsCountsCopiesExtentsAndGivenEntries) {
-  for (const std::string& fault : testing::CheckCardList(JackOfApplesShapes(), JackOfApplesRules())) {
-    ADD_FAILURE() << fault;
-  }
-}
-
-TEST(JackOfApples, PensAndFillsComeInTheirNumbers) {
-  const testing::CardListTallies tallies = testing::TallyCardList(JackOfApplesShapes());
-  using namespace card_colour;
-  EXPECT_EQ(tallies.penWidths, (std::map<int, int>{{20, 29}, {25, 2}, {30, 8}, {50, 23}, {60, 24}, {100, 40}, {120, 27},
-                                        {150, 18}}));
-  EXPECT_EQ(tallies.penColours, (std::map<Colour, int>{{kBlack, 90}, {kYellow, 36}, {kRed, 23}, {kWhite, 22}}));
-  EXPECT_EQ(tallies.fillColours, (std::map<Colour, int>{{kWhite, 27}, {kBlack, 20}, {kRed, 11}, {kGold, 9}, {kGreen, 4},
-                                          {kCrimson, 2}, {kSilver, 2}, {kBrown, 2}}));
-}
+namespace {
 
 std::vector<Point> Drawn(const CardShape& shape) {
   std::vector<Point> points;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
 #include <vector>
 
 #include "cards/card_list_checker.h"
-#include "cards/card_list_tallies.h"
 #include "cards/card_points.h"
+#include "cards/court_card_rules.h"
 #include "cards/court_cards.h"
 #include "cards/spade_queen_face_features.h"
 #include "cards/suit_marks.h"
@@ -65,7 +64,9 @@ std::vector<GivenEntry> GivenEntries() {
   return given;
 }
 
-CardListRules JackOfClubsRules() {
+}  // namespace
+
+testing::CardListRules testing::JackOfClubsRules() {
   CardListRules rules;
   rules.totals = {.shapes = 176, .bezier = 82, .bezierPoints = 847, .poly = 78, .polyPoints = 300, .rect = 6,
                   .ellipse = 10, .filled = 53};
@@ -204,31 +205,19 @@ CardListRules JackOfClubsRules() {
       {175, 175, {-1855, -1644, 1428, 818}},
   };
   rules.given = GivenEntries();
+  rules.tallies = testing::CardListTallies{
+      .penWidths = {{20, 10}, {30, 11}, {40, 6}, {50, 30}, {60, 8}, {80, 12}, {100, 83}, {120, 12}, {200, 2}, {300, 2}},
+      .penColours = {{kBlack, 71}, {kYellow, 66}, {kWhite, 23}, {kGrey, 6}, {kRed, 4}, {kPurple, 2}, {kDarkPurple, 2},
+                     {kLightGrey, 2}},
+      .fillColours = {{kBlack, 16}, {kYellow, 12}, {kRed, 8}, {kWhite, 7}, {kPurple, 6}, {kGold, 4}}};
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 0}, {7, 7}, {33, 34}, {52, 52}, {54, 54}, {86, 89}, {98, 99}, {125, 125}, {137, 137},
+                      {139, 139}, {171, 174}};
   return rules;
 }
 
-TEST(JackOfClubs, ListKeepsItsCountsCopiesExtentsAndGivenEntries) {
-  for (const std::string& fault : testing::CheckCardList(JackOfClubsShapes(), JackOfClubsRules())) {
-    ADD_FAILURE() << fault;
-  }
-}
-
-TEST(JackOfClubs, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
-  for (const std::string& fault : testing::CheckCardDrawing(DrawJackOfClubs, JackOfClubsRules().totals)) {
-    ADD_FAILURE() << fault;
-  }
-}
-
-TEST(JackOfClubs, PensAndFillsComeInTheirNumbers) {
-  const testing::CardListTallies tallies = testing::TallyCardList(JackOfClubsShapes());
-  EXPECT_EQ(tallies.penWidths, (std::map<int, int>{{20, 10}, {30, 11}, {40, 6}, {50, 30}, {60, 8}, {80, 12},
-                                                   {100, 83}, {120, 12}, {200, 2}, {300, 2}}));
-  EXPECT_EQ(tallies.penColours, (std::map<Colour, int>{{kBlack, 71}, {kYellow, 66}, {kWhite, 23}, {kGrey, 6},
-                                                       {kRed, 4}, {kPurple, 2}, {kDarkPurple, 2},
-                                                       {kLightGrey, 2}}));
-  EXPECT_EQ(tallies.fillColours, (std::map<Colour, int>{{kBlack, 16}, {kYellow, 12}, {kRed, 8}, {kWhite, 7},
-                                                        {kPurple, 6}, {kGold, 4}}));
-}
+namespace {
 
 // The lower chin cross, the third fold of the lower collar and the centre band's lower
 // left edge are drawn twice: once here, turned about centres of their own, and once more

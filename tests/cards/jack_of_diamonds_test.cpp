@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
-#include <map>
 
 #include "cards/card_list_checker.h"
-#include "cards/card_list_tallies.h"
+#include "cards/court_card_rules.h"
 #include "cards/court_cards.h"
 #include "cards/suit_marks.h"
 
@@ -54,7 +53,9 @@ std::vector<GivenEntry> GivenEntries() {
   return given;
 }
 
-CardListRules JackOfDiamondsRules() {
+}  // namespace
+
+testing::CardListRules testing::JackOfDiamondsRules() {
   CardListRules rules;
   rules.totals = {.shapes = 198, .bezier = 84, .bezierPoints = 822, .poly = 85, .polyPoints = 278, .rect = 1,
                   .ellipse = 28, .filled = 74};
@@ -119,25 +120,15 @@ CardListRules JackOfDiamondsRules() {
       {195, 195, {272, 3204, 510, 3245}}, {196, 196, {148, 3071, 536, 3116}}, {197, 197, {1367, 4063, 3289, 4917}},
   };
   rules.given = GivenEntries();
+  rules.tallies = testing::CardListTallies{
+      .penWidths = {{12, 2}, {20, 20}, {40, 2}, {50, 25}, {53, 1}, {60, 24}, {71, 2}, {76, 2}, {80, 8}, {100, 96},
+                    {120, 6}, {140, 2}, {150, 4}, {200, 4}},
+      .penColours = {{kBlack, 77}, {kWhite, 56}, {kYellow, 54}, {kDarkRed, 6}, {kRed, 4}, {kOrange, 1}},
+      .fillColours = {{kWhite, 30}, {kBlack, 20}, {kGold, 10}, {kRed, 8}, {kDarkRed, 4}, {kYellow, 2}}};
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 2}, {27, 28}, {37, 37}, {95, 96}, {105, 105}, {148, 148}, {150, 152}, {175, 175}, {177, 179}};
   return rules;
 }
 
-TEST(JackOfDiamonds, ListKeepsItsCountsCopiesAndExtents) {
-  for (const std::string& fault : testing::CheckCardList(JackOfDiamondsShapes(), JackOfDiamondsRules())) {
-    ADD_FAILURE() << fault;
-  }
-}
-
-TEST(JackOfDiamonds, PensAndFillsAreTheStatedOnes) {
-  const testing::CardListTallies tallies = testing::TallyCardList(JackOfDiamondsShapes());
-  EXPECT_EQ(tallies.penWidths, (std::map<int, int>{{12, 2}, {20, 20}, {40, 2}, {50, 25}, {53, 1}, {60, 24},
-                                                   {71, 2}, {76, 2}, {80, 8}, {100, 96}, {120, 6}, {140, 2},
-                                                   {150, 4}, {200, 4}}));
-  EXPECT_EQ(tallies.penColours, (std::map<Colour, int>{{kBlack, 77}, {kWhite, 56}, {kYellow, 54}, {kDarkRed, 6},
-                                                      {kRed, 4}, {kOrange, 1}}));
-  EXPECT_EQ(tallies.fillColours, (std::map<Colour, int>{{kWhite, 30}, {kBlack, 20}, {kGold, 10}, {kRed, 8},
-                                                       {kDarkRed, 4}, {kYellow, 2}}));
-}
-
-}  // namespace
 }  // namespace brelio

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
-#include <map>
 
 #include "cards/card_list_checker.h"
-#include "cards/card_list_tallies.h"
+#include "cards/court_card_rules.h"
 #include "cards/court_cards.h"
 #include "cards/suit_marks.h"
 
@@ -130,7 +129,10 @@ std::vector<GivenEntry> GivenEntries(std::span<const CardShape> list) {
   return given;
 }
 
-CardListRules JackOfSpadesRules(std::span<const CardShape> list) {
+}  // namespace
+
+testing::CardListRules testing::JackOfSpadesRules() {
+  const std::span<const CardShape> list = JackOfSpadesShapes();
   CardListRules rules;
   rules.totals = {.shapes = 180, .bezier = 104, .bezierPoints = 1568, .poly = 56, .polyPoints = 138, .rect = 1,
                   .ellipse = 19, .filled = 76};
@@ -229,22 +231,15 @@ CardListRules JackOfSpadesRules(std::span<const CardShape> list) {
       {178, 178, {-1767, 3680, -1153, 3925}}, {179, 179, {2733, -1695, 2997, -1537}},
   };
   rules.given = GivenEntries(list);
+  rules.tallies = testing::CardListTallies{
+      .penWidths = {{20, 18}, {30, 10}, {50, 4}, {60, 43}, {80, 4}, {100, 86}, {120, 11}, {200, 4}},
+      .penColours = {{kBlack, 86}, {kWhite, 44}, {kYellow, 42}, {kDarkRed, 6}, {kRed, 2}},
+      .fillColours = {{kWhite, 32}, {kYellow, 18}, {kRed, 15}, {kBlack, 11}}};
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 0}, {9, 12}, {31, 31}, {33, 35}, {41, 41}, {50, 50}, {55, 55}, {80, 80}, {90, 92}, {98, 98},
+                      {113, 116}};
   return rules;
 }
 
-TEST(JackOfSpades, ListKeepsItsCountsCopiesAndExtents) {
-  const std::span<const CardShape> list = JackOfSpadesShapes();
-  for (const std::string& fault : testing::CheckCardList(list, JackOfSpadesRules(list))) ADD_FAILURE() << fault;
-}
-
-TEST(JackOfSpades, PensAndFillsAreTheStatedOnes) {
-  const testing::CardListTallies tallies = testing::TallyCardList(JackOfSpadesShapes());
-  EXPECT_EQ(tallies.penWidths, (std::map<int, int>{{20, 18}, {30, 10}, {50, 4}, {60, 43}, {80, 4}, {100, 86},
-                                                   {120, 11}, {200, 4}}));
-  EXPECT_EQ(tallies.penColours,
-            (std::map<Colour, int>{{kBlack, 86}, {kWhite, 44}, {kYellow, 42}, {kDarkRed, 6}, {kRed, 2}}));
-  EXPECT_EQ(tallies.fillColours, (std::map<Colour, int>{{kWhite, 32}, {kYellow, 18}, {kRed, 15}, {kBlack, 11}}));
-}
-
-}  // namespace
 }  // namespace brelio

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
-#include <map>
 #include <vector>
 
 #include "cards/card_list_checker.h"
-#include "cards/card_list_tallies.h"
+#include "cards/court_card_rules.h"
 #include "cards/court_cards.h"
 #include "cards/suit_marks.h"
 
@@ -20,7 +19,9 @@ using namespace card_colour;
 
 constexpr Point kCentre = {0, 0};
 
-CardListRules KingOfApplesRules() {
+}  // namespace
+
+testing::CardListRules testing::KingOfApplesRules() {
   CardListRules rules;
   rules.totals = {.shapes = 225, .bezier = 86, .bezierPoints = 950, .poly = 108, .polyPoints = 356, .rect = 1,
                   .ellipse = 30, .filled = 86};
@@ -160,30 +161,15 @@ CardListRules KingOfApplesRules() {
       {4, {-1830, -5444}, {std::begin(suit_marks::kAppleLeaf), std::end(suit_marks::kAppleLeaf)}},
       {5, {-2469, -5472}, {std::begin(suit_marks::kAppleVein), std::end(suit_marks::kAppleVein)}},
   };
+  rules.tallies = testing::CardListTallies{
+      .penWidths = {{20, 4}, {25, 2}, {30, 23}, {50, 4}, {60, 65}, {80, 8}, {100, 87}, {120, 2}, {160, 22}, {200, 6},
+                    {300, 2}},
+      .penColours = {{kBlack, 146}, {kYellow, 46}, {kRed, 20}, {kWhite, 11}, {kMaroon, 2}},
+      .fillColours = {{kBlack, 36}, {kRed, 24}, {kWhite, 15}, {kYellow, 7}, {kBrown, 2}, {kGreen, 2}}};
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 0}, {23, 23}, {81, 81}, {127, 127}};
   return rules;
 }
 
-TEST(KingOfApples, ListKeepsItsCountsCopiesAndExtents) {
-  for (const std::string& fault : testing::CheckCardList(KingOfApplesShapes(), KingOfApplesRules())) {
-    ADD_FAILURE() << fault;
-  }
-}
-
-TEST(KingOfApples, PensAndFillsAreTheStatedOnes) {
-  const testing::CardListTallies tallies = testing::TallyCardList(KingOfApplesShapes());
-  EXPECT_EQ(tallies.penWidths, (std::map<int, int>{{20, 4}, {25, 2}, {30, 23}, {50, 4}, {60, 65}, {80, 8},
-                                                   {100, 87}, {120, 2}, {160, 22}, {200, 6}, {300, 2}}));
-  EXPECT_EQ(tallies.penColours, (std::map<Colour, int>{{kBlack, 146}, {kYellow, 46}, {kRed, 20}, {kWhite, 11},
-                                                       {kMaroon, 2}}));
-  EXPECT_EQ(tallies.fillColours, (std::map<Colour, int>{{kBlack, 36}, {kRed, 24}, {kWhite, 15}, {kYellow, 7},
-                                                        {kBrown, 2}, {kGreen, 2}}));
-}
-
-TEST(KingOfApples, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
-  for (const std::string& fault : testing::CheckCardDrawing(DrawKingOfApples, KingOfApplesRules().totals)) {
-    ADD_FAILURE() << fault;
-  }
-}
-
-}  // namespace
 }  // namespace brelio

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
-#include <map>
 #include <vector>
 
 #include "cards/card_list_checker.h"
-#include "cards/card_list_tallies.h"
 #include "cards/card_points.h"
 #include "cards/card_shape_print.h"
+#include "cards/court_card_rules.h"
 #include "cards/court_cards.h"
 #include "cards/suit_marks.h"
 #include "platform/recording_canvas.h"
@@ -26,7 +25,9 @@ constexpr Point kCentre = {0, 0};
 // The entry of the upper head's piece `piece` (1 to 43), counted in the head's drawing order.
 constexpr int UpperHead(int piece) { return 214 + piece; }
 
-CardListRules KingOfClubsRules() {
+}  // namespace
+
+testing::CardListRules testing::KingOfClubsRules() {
   CardListRules rules;
   rules.totals = {.shapes = 258, .bezier = 122, .bezierPoints = 1418, .poly = 117, .polyPoints = 325, .rect = 1,
                   .ellipse = 18, .filled = 73};
@@ -162,14 +163,17 @@ CardListRules KingOfClubsRules() {
     const int half = (stripe.right - stripe.left) / 2;
     rules.given.push_back({stripe.index, {(stripe.left + stripe.right) / 2, stripe.y}, {{-half, 0}, {half, 0}}});
   }
+  rules.tallies = testing::CardListTallies{
+      .penWidths = {{20, 2}, {30, 21}, {40, 4}, {50, 20}, {60, 143}, {80, 8}, {100, 34}, {120, 2}, {160, 20}, {200, 4}},
+      .penColours = {{kBlack, 192}, {kWhite, 21}, {kYellow, 19}, {kRed, 18}, {kGrey, 4}, {kSilver, 4}},
+      .fillColours = {{kRed, 24}, {kWhite, 23}, {kYellow, 15}, {kBlack, 11}}};
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 1}, {19, 19}, {23, 24}, {72, 72}, {121, 121}, {125, 126}, {218, 218}};
   return rules;
 }
 
-TEST(KingOfClubs, ListKeepsItsCountsCopiesAndExtents) {
-  for (const std::string& fault : testing::CheckCardList(KingOfClubsShapes(), KingOfClubsRules())) {
-    ADD_FAILURE() << fault;
-  }
-}
+namespace {
 
 TEST(KingOfClubs, RobeGroundsDifferAsGivenAndTheLowerHandAtTheWrist) {
   const auto list = KingOfClubsShapes();
@@ -192,15 +196,6 @@ TEST(KingOfClubs, RobeGroundsDifferAsGivenAndTheLowerHandAtTheWrist) {
   for (const auto& [k, point] : wrist) EXPECT_EQ(lowerHand.points[k], point) << "point " << k;
 }
 
-TEST(KingOfClubs, PensAndFillsAreTheStatedOnes) {
-  const testing::CardListTallies tallies = testing::TallyCardList(KingOfClubsShapes());
-  EXPECT_EQ(tallies.penWidths, (std::map<int, int>{{20, 2}, {30, 21}, {40, 4}, {50, 20}, {60, 143}, {80, 8},
-                                                   {100, 34}, {120, 2}, {160, 20}, {200, 4}}));
-  EXPECT_EQ(tallies.penColours, (std::map<Colour, int>{{kBlack, 192}, {kWhite, 21}, {kYellow, 19}, {kRed, 18},
-                                                       {kGrey, 4}, {kSilver, 4}}));
-  EXPECT_EQ(tallies.fillColours, (std::map<Colour, int>{{kRed, 24}, {kWhite, 23}, {kYellow, 15}, {kBlack, 11}}));
-}
-
 // At full size the medallion's black disc lands on these pixels, the negative side one
 // pixel nearer the centre.
 TEST(KingOfClubs, MedallionAtFullSizeLandsOnItsPixels) {
@@ -211,12 +206,6 @@ TEST(KingOfClubs, MedallionAtFullSizeLandsOnItsPixels) {
   EXPECT_EQ(figures[210].kind, FigureKind::Ellipse);
   EXPECT_EQ(figures[210].rect, (Rect{2651, 5067, 4050, 6466}));
   EXPECT_EQ(figures[210].brush.colour, kBlack);
-}
-
-TEST(KingOfClubs, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
-  for (const std::string& fault : testing::CheckCardDrawing(DrawKingOfClubs, KingOfClubsRules().totals)) {
-    ADD_FAILURE() << fault;
-  }
 }
 
 }  // namespace

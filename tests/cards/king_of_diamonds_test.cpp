@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/card_list_checker.h"
+#include "cards/court_card_rules.h"
 #include "cards/court_cards.h"
 #include "cards/suit_marks.h"
 
@@ -15,7 +16,9 @@ constexpr Point kCentre = {0, 0};
 constexpr Point kRobeDetails = {24, 0};  // about (12, 0)
 constexpr Point kCollar = {48, 0};       // about (24, 0)
 
-CardListRules KingOfDiamondsRules() {
+}  // namespace
+
+testing::CardListRules testing::KingOfDiamondsRules() {
   CardListRules rules;
   rules.totals = {.shapes = 201, .bezier = 114, .bezierPoints = 828, .poly = 82, .polyPoints = 298, .rect = 5,
                   .filled = 46};
@@ -89,20 +92,11 @@ CardListRules KingOfDiamondsRules() {
       {197, {-1316, -4492}, {std::begin(suit_marks::kDiamond), std::end(suit_marks::kDiamond)}},
       {198, {-2277, -4492}, {std::begin(suit_marks::kDiamondLine), std::end(suit_marks::kDiamondLine)}},
   };
+  // The hand, the axe shaft, the robe ground and the collar outline, whose points the
+  // description puts on or past the side edges, the second border and their copies; the
+  // sleeve details stay on the card, their lower copies too.
+  rules.overhangs = {{0, 8}, {52, 52}, {107, 107}, {110, 110}};
   return rules;
 }
 
-TEST(KingOfDiamonds, ListKeepsItsCountsCopiesAndExtents) {
-  for (const std::string& fault : testing::CheckCardList(KingOfDiamondsShapes(), KingOfDiamondsRules())) {
-    ADD_FAILURE() << fault;
-  }
-}
-
-TEST(KingOfDiamonds, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
-  for (const std::string& fault : testing::CheckCardDrawing(DrawKingOfDiamonds, KingOfDiamondsRules().totals)) {
-    ADD_FAILURE() << fault;
-  }
-}
-
-}  // namespace
 }  // namespace brelio

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "cards/card_list_checker.h"
+#include "cards/court_card_rules.h"
 #include "cards/court_cards.h"
 #include "cards/suit_marks.h"
 
@@ -36,7 +37,9 @@ constexpr PipCase kPips[] = {
     {74, {-1445, -2396}, -45}, {75, {-1085, 904}, 20},  {76, {-1365, 1504}, 35}, {77, {-1705, 2104}, 45},
 };
 
-CardListRules KingOfSpadesRules() {
+}  // namespace
+
+testing::CardListRules testing::KingOfSpadesRules() {
   CardListRules rules;
   rules.totals = {.shapes = 189, .bezier = 150, .bezierPoints = 1557, .poly = 35, .polyPoints = 105, .rect = 1,
                   .ellipse = 3, .filled = 48};
@@ -100,14 +103,13 @@ CardListRules KingOfSpadesRules() {
       {187, {0, -380}, {}, dot},
       {188, {0, 380}, {}, dot},
   };
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 0}, {12, 12}, {53, 53}, {83, 83}, {124, 124}, {151, 152}, {175, 176}};
   return rules;
 }
 
-TEST(KingOfSpades, ListKeepsItsCountsCopiesAndExtents) {
-  for (const std::string& fault : testing::CheckCardList(KingOfSpadesShapes(), KingOfSpadesRules())) {
-    ADD_FAILURE() << fault;
-  }
-}
+namespace {
 
 TEST(KingOfSpades, PipsAreTheFirstPipTurnedToTheNearestUnit) {
   const auto shapes = KingOfSpadesShapes();
@@ -127,12 +129,6 @@ TEST(KingOfSpades, PipsAreTheFirstPipTurnedToTheNearestUnit) {
       EXPECT_LE(std::abs(shape.points[k].x - x), 1.0) << k;
       EXPECT_LE(std::abs(shape.points[k].y - y), 1.0) << k;
     }
-  }
-}
-
-TEST(KingOfSpades, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
-  for (const std::string& fault : testing::CheckCardDrawing(DrawKingOfSpades, KingOfSpadesRules().totals)) {
-    ADD_FAILURE() << fault;
   }
 }
 

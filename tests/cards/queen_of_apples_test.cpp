@@ -2,11 +2,10 @@
 
 #include <cstdlib>
 #include <iterator>
-#include <set>
 
 #include "cards/card_list_checker.h"
-#include "cards/card_list_tallies.h"
 #include "cards/card_points.h"
+#include "cards/court_card_rules.h"
 #include "cards/court_cards.h"
 #include "cards/suit_marks.h"
 #include "cards/two_leaf_stem.h"
@@ -28,7 +27,9 @@ constexpr Point kCentre = {0, 0};
 
 std::vector<Point> Points(const Point* begin, const Point* end) { return {begin, end}; }
 
-CardListRules QueenOfApplesRules() {
+}  // namespace
+
+testing::CardListRules testing::QueenOfApplesRules() {
   CardListRules rules;
   rules.totals = {.shapes = 188, .bezier = 119, .bezierPoints = 890, .poly = 58,
                   .polyPoints = 338, .rect = 4, .roundRect = 0, .ellipse = 7, .filled = 65};
@@ -145,20 +146,20 @@ CardListRules QueenOfApplesRules() {
       {169, {-2714, 3585}, {}, {-300, -300, 300, 300}},
       {172, {1194, -72}, {{323, -579}, {-48, -587}, {-333, -331}, {-345, 15}, {-297, 371}, {-62, 549}, {237, 592}}},
   };
+  // The description names the pen widths and colours the card uses, not how often.
+  using namespace card_colour;
+  rules.palette = testing::CardListPalette{
+      .penWidths = {10, 20, 25, 30, 50, 60, 70, 80, 100, 120, 140, 150, 200},
+      .penColours = {kBlack, kWhite, kRed, kDarkRed, kYellow, kLightYellow},
+      .fillColours = {kBlack, kWhite, kRed, kDarkRed, kYellow, kBrown, kGreen, kDarkPurple}};
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 3}, {55, 55}, {88, 88}, {97, 97}, {99, 99}, {101, 101}, {105, 105}, {110, 110}, {133, 133},
+                      {141, 141}, {143, 143}, {145, 145}, {149, 149}, {154, 154}};
   return rules;
 }
 
-TEST(QueenOfApples, ListKeepsItsCountsCopiesAndExtents) {
-  for (const std::string& fault : testing::CheckCardList(QueenOfApplesShapes(), QueenOfApplesRules())) {
-    ADD_FAILURE() << fault;
-  }
-}
-
-TEST(QueenOfApples, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
-  for (const std::string& fault : testing::CheckCardDrawing(DrawQueenOfApples, QueenOfApplesRules().totals)) {
-    ADD_FAILURE() << fault;
-  }
-}
+namespace {
 
 // Left of the centre the arc right of the centre comes back turned, exactly at its three
 // middle points, and three stored points close it into a D.
@@ -233,18 +234,6 @@ TEST(QueenOfApples, SharedPointsAreShared) {
     EXPECT_EQ(list[82 + i].points[1], (Point{651, 277})) << "entry " << 82 + i;
     EXPECT_EQ(list[82 + i].points[2], (Point{1277, 165})) << "entry " << 82 + i;
   }
-}
-
-// The description names the pen widths and colours the card uses, not how often.
-TEST(QueenOfApples, UsesOnlyThePensAndFillsItsDescriptionNames) {
-  using namespace card_colour;
-  const testing::CardListPalette palette = testing::PaletteOf(QueenOfApplesShapes());
-  EXPECT_EQ(palette.penWidths,
-            (std::set<int>{10, 20, 25, 30, 50, 60, 70, 80, 100, 120, 140, 150, 200}));
-  EXPECT_EQ(palette.penColours,
-            (std::set<Colour>{kBlack, kWhite, kRed, kDarkRed, kYellow, kLightYellow}));
-  EXPECT_EQ(palette.fillColours,
-            (std::set<Colour>{kBlack, kWhite, kRed, kDarkRed, kYellow, kBrown, kGreen, kDarkPurple}));
 }
 
 }  // namespace

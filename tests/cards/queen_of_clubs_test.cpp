@@ -2,6 +2,7 @@
 
 #include "cards/card_list_checker.h"
 #include "cards/card_points.h"
+#include "cards/court_card_rules.h"
 #include "cards/court_cards.h"
 
 namespace brelio {
@@ -13,7 +14,9 @@ using testing::PointOrder;
 using testing::TurnedPair;
 using testing::TurnedRun;
 
-CardListRules QueenOfClubsRules() {
+}  // namespace
+
+testing::CardListRules testing::QueenOfClubsRules() {
   CardListRules rules;
   rules.totals = {.shapes = 173, .bezier = 122, .bezierPoints = 1118, .poly = 48,
                    .polyPoints = 275, .rect = 3, .roundRect = 0, .ellipse = 0, .filled = 65};
@@ -108,16 +111,15 @@ CardListRules QueenOfClubsRules() {
       {167, {-3342, -880}, {{0, 0}, {-12, 220}, {65, 291}, {8, 343}, {8, 584}, {177, 355}, {328, 568}, {487, 432},
        {272, 291}, {469, 142}, {319, -7}, {177, 205}, {0, -18}}},
   };
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 0}, {3, 3}, {6, 6}, {13, 13}, {19, 19}, {32, 34}, {43, 45}, {63, 63}, {70, 70}, {73, 73},
+                      {80, 80}, {86, 86}, {99, 101}, {110, 112}, {130, 130}, {135, 135}, {139, 139}, {167, 167},
+                      {170, 170}};
   return rules;
 }
 
-TEST(QueenOfClubs, ListKeepsItsCountsCopiesAndExtents) {
-  const std::span<const CardShape> list = QueenOfClubsShapes();
-  for (const std::string& fault : testing::CheckCardList(list, QueenOfClubsRules())) ADD_FAILURE() << fault;
-  int points = 0;
-  for (const CardShape& shape : list) points += static_cast<int>(shape.points.size());
-  EXPECT_EQ(points, 1393);
-}
+namespace {
 
 TEST(QueenOfClubs, LowerCopiesPutTheirOwnPointsWhereStated) {
   const std::span<const CardShape> list = QueenOfClubsShapes();

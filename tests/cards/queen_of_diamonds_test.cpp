@@ -2,6 +2,7 @@
 
 #include "cards/card_list_checker.h"
 #include "cards/card_points.h"
+#include "cards/court_card_rules.h"
 #include "cards/court_cards.h"
 
 namespace brelio {
@@ -14,7 +15,9 @@ using testing::TurnedPair;
 using testing::TurnedRun;
 using testing::TurnedPoint;
 
-CardListRules QueenOfDiamondsRules() {
+}  // namespace
+
+testing::CardListRules testing::QueenOfDiamondsRules() {
   CardListRules rules;
   rules.totals = {.shapes = 197, .bezier = 109, .bezierPoints = 865, .poly = 47,
                    .polyPoints = 186, .rect = 19, .roundRect = 2, .ellipse = 20, .filled = 86};
@@ -133,16 +136,15 @@ CardListRules QueenOfDiamondsRules() {
       {186, {2995, -1403}, {}, {-100, -100, 100, 100}},
       {187, {3205, -1133}, {}, {-100, -100, 100, 100}},
   };
+  // The border and the strokes that paint past the card's edges as its description has
+  // them: by the points or boxes it gives them, in words, or as turned copies of those.
+  rules.overhangs = {{0, 0}, {4, 4}, {12, 12}, {16, 16}, {46, 46}, {48, 48}, {69, 70}, {72, 72}, {76, 76}, {83, 84},
+                      {93, 94}, {100, 103}, {112, 112}, {114, 114}, {136, 136}, {138, 138}, {140, 140}, {144, 144},
+                      {148, 148}, {150, 150}, {155, 155}, {188, 188}};
   return rules;
 }
 
-TEST(QueenOfDiamonds, ListKeepsItsCountsCopiesAndExtents) {
-  const std::span<const CardShape> list = QueenOfDiamondsShapes();
-  for (const std::string& fault : testing::CheckCardList(list, QueenOfDiamondsRules())) ADD_FAILURE() << fault;
-  int points = 0;
-  for (const CardShape& shape : list) points += static_cast<int>(shape.points.size());
-  EXPECT_EQ(points, 1051);
-}
+namespace {
 
 // The lower figure's copies whose points lie off the exact turn, each by a stated amount.
 struct MovedPoint {

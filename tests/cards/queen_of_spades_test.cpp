@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
-#include <set>
 
 #include "cards/card_list_checker.h"
-#include "cards/card_list_tallies.h"
 #include "cards/card_points.h"
+#include "cards/court_card_rules.h"
 #include "cards/court_cards.h"
 #include "cards/suit_marks.h"
 
@@ -21,7 +20,9 @@ using testing::TurnedRun;
 
 constexpr Point kLowerFace = {21, -6};
 
-CardListRules QueenOfSpadesRules() {
+}  // namespace
+
+testing::CardListRules testing::QueenOfSpadesRules() {
   CardListRules rules;
   rules.totals = {.shapes = 181, .bezier = 116, .bezierPoints = 1223, .poly = 60,
                   .polyPoints = 208, .rect = 3, .roundRect = 0, .ellipse = 2, .filled = 47};
@@ -144,29 +145,21 @@ CardListRules QueenOfSpadesRules() {
       {154, {1095, 4}, pip}, {155, {1795, 4}, pip},
       {180, {-1559, 779}, {}, {-250, -350, 250, 350}},
   };
+  // The description names the pen widths and colours the card uses, not how often.
+  using namespace card_colour;
+  rules.palette = testing::CardListPalette{
+      .penWidths = {20, 30, 50, 60, 80, 100, 120, 140, 150, 200},
+      .penColours = {kBlack, kWhite, kRed, kDarkRed, kYellow},
+      .fillColours = {kBlack, kWhite, kRed, kDarkRed, kYellow, kSilver}};
+  // Besides the strokes its description puts on or past the edges, the headcloth's stroke
+  // and bars 100, 102 and 104 cross the top edge by part of their pens, as it says.
+  rules.overhangs = {{0, 1}, {7, 7}, {11, 11}, {22, 25}, {37, 43}, {45, 45}, {57, 57}, {59, 59}, {70, 73}, {80, 80},
+                      {82, 88}, {90, 90}, {100, 100}, {102, 102}, {104, 104}, {106, 106}, {108, 108}, {110, 110},
+                      {112, 112}, {116, 116}, {121, 121}, {158, 158}, {179, 179}};
   return rules;
 }
 
-TEST(QueenOfSpades, ListKeepsItsCountsCopiesAndExtents) {
-  for (const std::string& fault : testing::CheckCardList(QueenOfSpadesShapes(), QueenOfSpadesRules())) {
-    ADD_FAILURE() << fault;
-  }
-}
-
-TEST(QueenOfSpades, DrawsEveryShapeWithItsOwnPenAndLeavesTheCanvasAsItWas) {
-  for (const std::string& fault : testing::CheckCardDrawing(DrawQueenOfSpades, QueenOfSpadesRules().totals)) {
-    ADD_FAILURE() << fault;
-  }
-}
-
-// The description names the pen widths and colours the card uses, not how often.
-TEST(QueenOfSpades, UsesOnlyThePensAndFillsItsDescriptionNames) {
-  using namespace card_colour;
-  const testing::CardListPalette palette = testing::PaletteOf(QueenOfSpadesShapes());
-  EXPECT_EQ(palette.penWidths, (std::set<int>{20, 30, 50, 60, 80, 100, 120, 140, 150, 200}));
-  EXPECT_EQ(palette.penColours, (std::set<Colour>{kBlack, kWhite, kRed, kDarkRed, kYellow}));
-  EXPECT_EQ(palette.fillColours, (std::set<Colour>{kBlack, kWhite, kRed, kDarkRed, kYellow, kSilver}));
-}
+namespace {
 
 TEST(QueenOfSpades, FingerLinesAreOneListAtThreeOffsets) {
   const std::span<const CardShape> list = QueenOfSpadesShapes();

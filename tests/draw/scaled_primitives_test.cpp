@@ -1,32 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 #include "draw/scaled_primitives.h"
 #include "platform/recording_canvas.h"
-#include "support/fakes.h"
 
 namespace brelio {
 namespace {
 
-// Installs fake message boxes for the length of a test.
-class PrimitivesTest : public ::testing::Test {
- protected:
-  void SetUp() override { previous_ = SetAppMessageBoxes(&boxes); }
-  void TearDown() override { SetAppMessageBoxes(previous_); }
+Point MapOne(Point p, Point origin, MirrorCode mirror, int dx, int dy, double scale) {
+  RecordingCanvas canvas;
+  const Point one[] = {p};
+  ScaledPolyline(canvas, one, origin.x, origin.y, Fill::Open, mirror, dx, dy, scale);
+  const auto figures = canvas.DrawnFigures();
+  return figures.size() == 1 ? figures[0].points[0] : Point{-9999, -9999};
+}
 
-  Point MapOne(Point p, Point origin, MirrorCode mirror, int dx, int dy, double scale) {
-    RecordingCanvas canvas;
-    ScaledPolyline(canvas, &p, 1, origin.x, origin.y, Fill::Open, mirror, dx, dy, scale);
-    const auto figures = canvas.DrawnFigures();
-    return figures.size() == 1 ? figures[0].points[0] : Point{-9999, -9999};
-  }
-
-  testing::FakeMessageBoxes boxes;
-  MessageBoxes* previous_ = nullptr;
-};
-
-TEST_F(PrimitivesTest, MapsDesignUnitsTruncatingTowardZero) {
+TEST(ScaledPrimitives, MapsDesignUnitsTruncatingTowardZero) {
   struct Case {
     Point design;
     Point origin;
@@ -55,49 +49,51 @@ TEST_F(PrimitivesTest, MapsDesignUnitsTruncatingTowardZero) {
   EXPECT_EQ(MapDesignCoordinate(0, 1, -27, 0.1), -2);
 }
 
-TEST_F(PrimitivesTest, RefusesMoreThan256PointsWithAMessage) {
-  const std::vector<Point> points(257, Point{1, 1});
+// A figure of more than 256 points cannot be made: the program would not build. Only
+// arrays of a length known when it is built make a figure; one of 256 points is drawn.
+static_assert(std::is_convertible_v<const Point (&)[256], FigurePoints>);
+static_assert(std::is_convertible_v<const std::array<Point, 256>&, FigurePoints>);
+static_assert(!std::is_constructible_v<FigurePoints, const Point (&)[257]>);
+static_assert(!std::is_constructible_v<FigurePoints, const std::array<Point, 257>&>);
+static_assert(!std::is_constructible_v<FigurePoints, std::span<const Point>>);
+static_assert(!std::is_constructible_v<FigurePoints, const std::vector<Point>&>);
+
+TEST(ScaledPrimitives, DrawsAFigureOf256Points) {
+  static constexpr std::array<Point, 256> kPoints = [] {
+    std::array<Point, 256> points{};
+    for (int i = 0; i < 256; ++i) points[i] = {i, 2 * i};
+    return points;
+  }();
   RecordingCanvas canvas;
-
-  ScaledPolyBezier(canvas, points.data(), 256, 0, 0, Fill::Filled, MirrorCode::None, 0, 0, 1.0);
-  ScaledPolyline(canvas, points.data(), 256, 0, 0, Fill::Open, MirrorCode::None, 0, 0, 1.0);
-  EXPECT_EQ(canvas.DrawnFigures().size(), 2u);
-  EXPECT_TRUE(boxes.shown.empty());
-
-  canvas.Clear();
-  ScaledPolyBezier(canvas, points.data(), 257, 0, 0, Fill::Filled, MirrorCode::None, 0, 0, 1.0);
-  ScaledPolyline(canvas, points.data(), 257, 0, 0, Fill::Filled, MirrorCode::None, 0, 0, 1.0);
-  EXPECT_TRUE(canvas.Figures().empty());
-  EXPECT_EQ(canvas.PathCount(), 0);
-  ASSERT_EQ(boxes.shown.size(), 2u);
-  EXPECT_EQ(boxes.shown[0].text, L"256を超えるポイントのベジェ曲線は作成できません");
-  EXPECT_EQ(boxes.shown[1].text, L"256を超えるポイントのポリラインは作成できません");
-  EXPECT_EQ(boxes.shown[0].caption, L"");
-  EXPECT_EQ(boxes.shown[0].style, static_cast<unsigned>(kMbOk));
+  ScaledPolyBezier(canvas, kPoints, 0, 0, Fill::Filled, MirrorCode::None, 0, 0, 1.0);
+  ScaledPolyline(canvas, kPoints, 0, 0, Fill::Open, MirrorCode::None, 0, 0, 1.0);
+  const auto figures = canvas.DrawnFigures();
+  ASSERT_EQ(figures.size(), 2u);
+  for (const auto& figure : figures) {
+    ASSERT_EQ(figure.points.size(), 256u);
+    EXPECT_EQ(figure.points.back(), (Point{255, 510}));
+  }
 }
 
-TEST_F(PrimitivesTest, CountsThatCannotBeDrawnDrawNothing) {
+TEST(ScaledPrimitives, CountsThatCannotBeDrawnDrawNothing) {
   const Point points[5] = {};
   RecordingCanvas canvas;
-  for (int count : {0, -1, -300}) {
-    ScaledPolyBezier(canvas, points, count, 0, 0, Fill::Filled, MirrorCode::None, 0, 0, 1.0);
-    ScaledPolyline(canvas, points, count, 0, 0, Fill::Filled, MirrorCode::None, 0, 0, 1.0);
-  }
-  for (int count : {2, 3, 5}) {
-    ScaledPolyBezier(canvas, points, count, 0, 0, Fill::Filled, MirrorCode::None, 0, 0, 1.0);
+  ScaledPolyBezier(canvas, FigurePoints(), 0, 0, Fill::Filled, MirrorCode::None, 0, 0, 1.0);
+  ScaledPolyline(canvas, FigurePoints(), 0, 0, Fill::Filled, MirrorCode::None, 0, 0, 1.0);
+  for (std::size_t count : {2u, 3u, 5u}) {
+    ScaledPolyBezier(canvas, FigurePoints(points).first(count), 0, 0, Fill::Filled, MirrorCode::None, 0, 0, 1.0);
   }
   EXPECT_TRUE(canvas.Figures().empty());
   EXPECT_EQ(canvas.PathCount(), 0);
-  EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(PrimitivesTest, EachCallIsOnePathFilledOnlyWhenAsked) {
+TEST(ScaledPrimitives, EachCallIsOnePathFilledOnlyWhenAsked) {
   const Point bezier[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
   RecordingCanvas canvas;
-  ScaledPolyBezier(canvas, bezier, 4, 0, 0, Fill::Filled, MirrorCode::None, 0, 0, 1.0);
-  ScaledPolyBezier(canvas, bezier, 4, 0, 0, Fill::Open, MirrorCode::None, 0, 0, 1.0);
-  ScaledPolyline(canvas, bezier, 4, 0, 0, Fill::Filled, MirrorCode::None, 0, 0, 1.0);
-  ScaledPolyline(canvas, bezier, 4, 0, 0, Fill::Open, MirrorCode::None, 0, 0, 1.0);
+  ScaledPolyBezier(canvas, bezier, 0, 0, Fill::Filled, MirrorCode::None, 0, 0, 1.0);
+  ScaledPolyBezier(canvas, bezier, 0, 0, Fill::Open, MirrorCode::None, 0, 0, 1.0);
+  ScaledPolyline(canvas, bezier, 0, 0, Fill::Filled, MirrorCode::None, 0, 0, 1.0);
+  ScaledPolyline(canvas, bezier, 0, 0, Fill::Open, MirrorCode::None, 0, 0, 1.0);
   ScaledRectangle(canvas, 0, 0, Fill::Open, MirrorCode::None, 0, 0, 10, 20, 30, 40, 1.0);
 
   const auto figures = canvas.DrawnFigures();
@@ -116,7 +112,7 @@ TEST_F(PrimitivesTest, EachCallIsOnePathFilledOnlyWhenAsked) {
             (std::vector<Point>{{10, 20}, {10, 40}, {30, 40}, {30, 20}, {10, 20}}));
 }
 
-TEST_F(PrimitivesTest, RoundRectCornerScalesAndEllipseIsNeverMirrored) {
+TEST(ScaledPrimitives, RoundRectCornerScalesAndEllipseIsNeverMirrored) {
   RecordingCanvas canvas;
   ScaledRoundRect(canvas, 0, 0, MirrorCode::None, 0, 0, 0, 0, 2000, 1000, 0.05);
   ScaledRoundRect(canvas, 0, 0, MirrorCode::LeftRight, 0, 0, 0, 0, 2000, 1000, 0.1);
