@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/recording_canvas.h"
 #include "tiles/tile_drawing.h"
 #include "tiles/tile_shuffle.h"
 #include "tiles/tile_solver.h"
@@ -28,11 +27,6 @@ void TileGame::Detach() {
   view_ = &unattached_;
   timers_ = &unattached_;
   messages_ = &unattached_;
-}
-
-Canvas& TileGame::Unattached::BackBuffer() {
-  if (!nowhere_) nowhere_ = std::make_unique<RecordingCanvas>(Size{1, 1});
-  return *nowhere_;
 }
 
 void TileGame::ResetTileBoard() {

@@ -18,6 +18,7 @@
 #include "platform/canvas.h"
 #include "platform/crt_random.h"
 #include "platform/message_box.h"
+#include "platform/null_canvas.h"
 #include "platform/sound.h"
 #include "platform/timers.h"
 #include "tiles/tile_board.h"
@@ -130,7 +131,7 @@ class TileGame {
    public:
     Size ClientSize() const override { return {}; }
     bool HasItsSize() const override { return false; }
-    Canvas& BackBuffer() override;
+    Canvas& BackBuffer() override { return nowhere_; }
     void ShowRect(const Rect&) override {}
     void RedrawBoard() override {}
     void ShowMessage(const std::wstring&, int) override {}
@@ -141,7 +142,7 @@ class TileGame {
     int Show(const std::wstring&, const std::wstring&, unsigned) override { return kIdOk; }
 
    private:
-    std::unique_ptr<Canvas> nowhere_;
+    NullCanvas nowhere_;
   };
 
   const AppState& app_;
