@@ -39,9 +39,11 @@ std::function<TileIdiom(int)> GameSession::LoadedIdioms() const {
   return [this](int question) { return TileIdiomOf(questions_.Questions()[static_cast<std::size_t>(question)]); };
 }
 
-void GameSession::NewTileGame(int set, const std::wstring& faceName) {
+void GameSession::StartTileGame(const std::wstring& faceName) {
+  const int set = frame_.m_nSelectedSet[kTileGroup];
   questions_.LoadLevelQuestions(set);
   cards_.ClearBoard();
+  app_.MenuPanel = 0;
   tileIdioms_ = {};
   if (const auto pick = tiles_.NewGame(set, LoadedIdioms(), faceName)) KeepTileIdioms(*pick);
 }

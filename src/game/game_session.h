@@ -59,10 +59,12 @@ class GameSession {
   CardGame& Cards() { return cards_; }
   TileGame& Tiles() { return tiles_; }
 
-  // A new game of tile set `set`, which the frame has made current: the set's question
-  // file, the card game cleared away, and the tile game set up with its picture in the
-  // face `faceName` (or, while the board has no width yet, left for the board to set up).
-  void NewTileGame(int set, const std::wstring& faceName);
+  // A new game of the tile set that the set command has made current: the tile board
+  // reset (a running slide, reveal or replay stops), the set's question file, the card
+  // game cleared away, the on-board menu closed, the frame titled, and the tile game set
+  // up waiting with its picture in the face `faceName` (or, while the board has no width
+  // yet, left for the board to set up); the board is repainted.
+  void StartTileGame(const std::wstring& faceName);
   // The tile game's set-up for the frame's tile set, once the board has a width.
   void SetUpTileGame(const std::wstring& faceName);
   // Where a running hint sequence stands.

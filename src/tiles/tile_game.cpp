@@ -37,13 +37,17 @@ void TileGame::ResetTileBoard() {
 
 std::optional<TilePick> TileGame::NewGame(int set, const std::function<TileIdiom(int)>& idiomOf,
                                           const std::wstring& faceName) {
+  ResetTileBoard();
   // A reveal still running would go on turning cells of the new picture and end by
   // setting a game in progress on an unshuffled board.
   timers_->Stop(kTileTimer);
   timers_->Stop(kRevealTimer);
   m_reveal = {};
-  if (!view_->HasItsSize()) return std::nullopt;
-  return SetUp(set, idiomOf, faceName);
+  view_->UpdateCaption();
+  std::optional<TilePick> pick;
+  if (view_->HasItsSize()) pick = SetUp(set, idiomOf, faceName);
+  view_->RedrawBoard();
+  return pick;
 }
 
 TilePick TileGame::SetUp(int set, const std::function<TileIdiom(int)>& idiomOf, const std::wstring& faceName) {

@@ -54,6 +54,8 @@ class TileGameView {
   virtual void ShowRect(const Rect& rect) = 0;
   // Paints the whole board afresh.
   virtual void RedrawBoard() = 0;
+  // Sets the frame's title for the current group and set.
+  virtual void UpdateCaption() = 0;
   // The self-closing message dialog over the board; returns when it has closed.
   virtual void ShowMessage(const std::wstring& text, int milliseconds) = 0;
   // The board's background colour, which the tile board is drawn on.
@@ -78,10 +80,10 @@ class TileGame {
 
   // Tiles in goal order, waiting; the helper's replay stops.
   void ResetTileBoard();
-  // A new game of tile set `set` (0 to 3): stops a running reveal, then sets the game up
-  // unless the board is not on the screen at its size yet, in which case SetUp is left
-  // for later. Returns the
-  // questions chosen, for the caller to keep their records.
+  // A new game of tile set `set` (0 to 3): resets the board, stops a running slide,
+  // reveal or replay, titles the frame, sets the game up unless the board is not on the
+  // screen at its size yet (SetUp is then left for later) and repaints the board. Returns
+  // the questions chosen, for the caller to keep their records.
   std::optional<TilePick> NewGame(int set, const std::function<TileIdiom(int)>& idiomOf,
                                   const std::wstring& faceName);
   // Chooses the idioms, renders their picture and lays the board out, waiting.
@@ -134,6 +136,7 @@ class TileGame {
     Canvas& BackBuffer() override { return nowhere_; }
     void ShowRect(const Rect&) override {}
     void RedrawBoard() override {}
+    void UpdateCaption() override {}
     void ShowMessage(const std::wstring&, int) override {}
     Colour Background() const override { return 0; }
     void Start(int, int) override {}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/command_ids.h"
+#include "model/set_commands.h"
 #include "platform/recording_canvas.h"
 #include "platform/text_codec.h"
 #include "support/fakes.h"
@@ -41,12 +42,15 @@ TEST(GameSession, QuestionFolderIsCutAtItsLongestPath) {
 class SessionWithCards : public ::testing::Test {
  protected:
   SessionWithCards() {
-    std::wstring text = L"<textno/>54\n<start/>\n";
-    for (int i = 0; i < 54; ++i) {
-      const std::wstring n = std::to_wstring(i);
-      text += L"\"r" + n + L"\",\"甲" + n + L"\",\"乙" + n + L"\",\"こう\",\"おつ\"\n";
+    // Level 1's idioms begin with 甲, level 2's with 丙.
+    for (const auto& [file, first] : {std::pair{"kw_level1.txt", L"甲"}, std::pair{"kw_level2.txt", L"丙"}}) {
+      std::wstring text = L"<textno/>54\n<start/>\n";
+      for (int i = 0; i < 54; ++i) {
+        const std::wstring n = std::to_wstring(i);
+        text += L"\"r" + n + L"\",\"" + first + n + L"\",\"乙" + n + L"\",\"こう\",\"おつ\"\n";
+      }
+      program.Write(std::string("BrelioMZururir/") + file, WideToUtf8(text));
     }
-    program.Write("BrelioMZururir/kw_level1.txt", WideToUtf8(text));
     std::array<Rect, kCardPlaces> rects;
     for (int i = 0; i < kCardPlaces; ++i) rects[static_cast<std::size_t>(i)] = {i * 10, 0, i * 10 + 8, 10};
     session.Cards().SetCardRects(rects);
@@ -93,10 +97,13 @@ class SizedTileView : public TileGameView {
   bool HasItsSize() const override { return true; }
   Canvas& BackBuffer() override { return buffer; }
   void ShowRect(const Rect&) override {}
-  void RedrawBoard() override {}
+  void RedrawBoard() override { ++redraws; }
+  void UpdateCaption() override { ++captions; }
   void ShowMessage(const std::wstring&, int) override {}
   Colour Background() const override { return 0xF0F0F0; }
   RecordingCanvas buffer{{800, 600}};
+  int redraws = 0;
+  int captions = 0;
 };
 
 TEST_F(SessionWithCards, ARightClickInTheTileGameNamesTheIdiomOfTheCellsRowOnTheTileBoard) {
@@ -105,8 +112,8 @@ TEST_F(SessionWithCards, ARightClickInTheTileGameNamesTheIdiomOfTheCellsRowOnThe
   testing::FakeMessageBoxes boxes;
   TileGame& tiles = session.Tiles();
   tiles.AttachBoard(view, timers, boxes);
-  session.Frame().m_nGroup = kTileGroup;
-  session.NewTileGame(0, L"ＭＳ ゴシック");
+  ASSERT_TRUE(ApplySetCommand(session.Frame(), 32893));  // tile set 1
+  session.StartTileGame(L"ＭＳ ゴシック");
   const TileLayout& layout = tiles.Layout();
   auto inside = [&](int cell) {
     const Rect& r = layout.m_rcTileCells[static_cast<std::size_t>(cell)];
@@ -183,6 +190,59 @@ TEST_F(SessionWithCards, AHintCommandStopsTheSoundAndPlaysOnTheDealtCards) {
   cards.StartSelectedGame();
   EXPECT_TRUE(session.HintsOffered());
   EXPECT_FALSE(cards.InputLocked());
+}
+
+// The running game with its tile game shown on an 800 × 600 board, on timers of a clock of
+// their own.
+class SessionWithTiles : public SessionWithCards {
+ protected:
+  SessionWithTiles() { session.Tiles().AttachBoard(view, timers, boxes); }
+  ~SessionWithTiles() override { session.Tiles().Detach(); }
+
+  void StartTileSet(int commandId) {
+    ASSERT_TRUE(ApplySetCommand(session.Frame(), commandId));
+    session.StartTileGame(L"ＭＳ ゴシック");
+  }
+  void Tick() { timers.FireNext([&](int id) { session.Tiles().OnTimer(id); }); }
+  void RunToPlay() {
+    while (session.Tiles().Board().m_nTileState != kTilePlaying && timers.now < 60000) Tick();
+    ASSERT_EQ(session.Tiles().Board().m_nTileState, kTilePlaying);
+  }
+
+  SizedTileView view;
+  testing::ClockedTimers timers;
+  testing::FakeMessageBoxes boxes;
+};
+
+TEST_F(SessionWithTiles, ATileSetCommandStartsTheWholeTileGame) {
+  Start(1);
+  session.StartHint(ID_HINT_ALL);
+  session.App().MenuPanel = 1;
+  StartTileSet(32896);  // tile set 2
+  EXPECT_EQ(session.Frame().m_nGroup, kTileGroup);
+  EXPECT_EQ(session.Questions().File(), L"kw_level2.txt");
+  EXPECT_EQ(session.Cards().CardCount(), 0) << "the card game is cleared away";
+  EXPECT_EQ(session.Cards().ActiveHintMode(), kHintNone);
+  EXPECT_EQ(session.App().MenuPanel, 0);
+  const TileGame& tiles = session.Tiles();
+  EXPECT_FALSE(tiles.NeedsSetUp());
+  EXPECT_EQ(tiles.Board(), ResetTileBoard());
+  EXPECT_EQ(tiles.Layout(), LayoutTileBoard({800, 600}, tiles.Picture()->GetSize(), kTileWaiting));
+  ASSERT_NE(session.IdiomForLookup(0), nullptr);
+  EXPECT_EQ(session.IdiomForLookup(0)->firstHalf.substr(0, 1), L"丙");
+  EXPECT_EQ(view.captions, 1);
+  EXPECT_GE(view.redraws, 1);
+
+  // Started again while the helper replays its plan: the replay stops with the rest.
+  session.Tiles().OnTileStart();
+  RunToPlay();
+  session.Tiles().OnSolveTiles();
+  Tick();
+  ASSERT_TRUE(tiles.SolverActive());
+  StartTileSet(32896);
+  EXPECT_FALSE(tiles.SolverActive());
+  EXPECT_FALSE(timers.IsRunning(kTileTimer));
+  EXPECT_EQ(tiles.Board(), ResetTileBoard());
 }
 
 }  // namespace

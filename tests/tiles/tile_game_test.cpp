@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <vector>
 
 #include "platform/recording_canvas.h"
@@ -11,37 +10,9 @@
 namespace brelio {
 namespace {
 
+using testing::ClockedTimers;
 using testing::FakeMessageBoxes;
 using testing::FakeSound;
-
-// One-shot timers on a clock of their own: Run fires them in the order they fall due.
-class ClockedTimers : public Timers {
- public:
-  void Start(int id, int milliseconds) override { due_[id] = now + milliseconds; }
-  void Stop(int id) override { due_.erase(id); }
-  bool IsRunning(int id) const override { return due_.count(id) != 0; }
-  int DueAt(int id) const { return due_.at(id); }
-
-  // Fires the earliest timer; false when none runs.
-  template <typename OnTick>
-  bool FireNext(OnTick onTick) {
-    if (due_.empty()) return false;
-    auto next = due_.begin();
-    for (auto it = due_.begin(); it != due_.end(); ++it) {
-      if (it->second < next->second) next = it;
-    }
-    now = next->second;
-    const int id = next->first;
-    due_.erase(next);
-    onTick(id);
-    return true;
-  }
-
-  int now = 0;
-
- private:
-  std::map<int, int> due_;
-};
 
 struct Message {
   std::wstring text;
@@ -57,6 +28,7 @@ class FakeTileView : public TileGameView {
   Canvas& BackBuffer() override { return buffer; }
   void ShowRect(const Rect&) override { ++shown; }
   void RedrawBoard() override { ++redraws; }
+  void UpdateCaption() override { ++captions; }
   void ShowMessage(const std::wstring& text, int milliseconds) override {
     messages.push_back({text, milliseconds, timers_.now});
   }
@@ -66,6 +38,7 @@ class FakeTileView : public TileGameView {
   RecordingCanvas buffer{{800, 600}};
   int shown = 0;
   int redraws = 0;
+  int captions = 0;
   std::vector<Message> messages;
 
  private:
