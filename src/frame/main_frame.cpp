@@ -227,19 +227,15 @@ void CMainFrame::OnDictionaryChoice(wxCommandEvent& event) {
   RefreshMenuMarks();
 }
 
-void CMainFrame::OnTileStart(wxCommandEvent&) {
-  if (state_.m_nGroup == kTileGroup) session_.Tiles().OnTileStart();
-}
+// The tile game refuses both commands where their update handlers disable them: the
+// on-board menu forwards them too.
+void CMainFrame::OnTileStart(wxCommandEvent&) { session_.Tiles().OnTileStart(); }
 
-void CMainFrame::OnUpdateTileStart(wxUpdateUIEvent& event) {
-  event.Enable(state_.m_nGroup == kTileGroup && session_.Tiles().CanStart());
-}
+void CMainFrame::OnUpdateTileStart(wxUpdateUIEvent& event) { event.Enable(session_.Tiles().CanStart()); }
 
 void CMainFrame::OnSolveTiles(wxCommandEvent&) { session_.Tiles().OnSolveTiles(); }
 
-void CMainFrame::OnUpdateSolveTiles(wxUpdateUIEvent& event) {
-  event.Enable(state_.m_nGroup == kTileGroup && session_.Tiles().CanSolve());
-}
+void CMainFrame::OnUpdateSolveTiles(wxUpdateUIEvent& event) { event.Enable(session_.Tiles().CanSolve()); }
 
 void CMainFrame::OnAppAbout(wxCommandEvent&) {
   // The board is shown without its menu behind the box.

@@ -105,16 +105,25 @@ RightClick GameSession::RightClickAt(int x, int y) const {
   return {RightClick::Target::Idiom, card};
 }
 
-bool GameSession::HintsOffered() const { return CardHints::CanStart(cards_.ActiveHintMode(), frame_.m_nGroup); }
+bool GameSession::HintsOffered() const {
+  if (frame_.m_nGroup == kTileGroup && tiles_.Starting()) return false;
+  return CardHints::CanStart(cards_.ActiveHintMode(), frame_.m_nGroup);
+}
 
 HintStep GameSession::StartHint(int commandId) {
+  if (!HintsOffered()) return {};
   sound_.Stop();
+  HintStep step;
   switch (commandId) {
-    case ID_HINT_ALWAYS: return hints_.ShowAlways(cards_);
-    case ID_HINT_ALL: return hints_.ShowAll(cards_);
-    case ID_HINT_ONE_BY_ONE: return hints_.ShowOneByOne(cards_, frame_.m_nGroup);
-    default: return {};
+    case ID_HINT_ALWAYS: step = hints_.ShowAlways(cards_); break;
+    case ID_HINT_ALL: step = hints_.ShowAll(cards_); break;
+    case ID_HINT_ONE_BY_ONE: step = hints_.ShowOneByOne(cards_, frame_.m_nGroup); break;
+    default: break;
   }
+  // The board's timer 1 runs the tile game's slides and the helper's replay: a hint's
+  // tick there would drive them.
+  if (frame_.m_nGroup == kTileGroup) step.nextTick = 0;
+  return step;
 }
 
 }  // namespace brelio

@@ -88,10 +88,13 @@ class GameSession {
   // A press of the right button on the board at client point x, y.
   RightClick RightClickAt(int x, int y) const;
 
-  // The hint commands are offered while no hint runs, outside the six-choice quiz.
+  // The hint commands are offered while no hint runs, outside the six-choice quiz, and in
+  // the tile game not while its picture slides and turns over.
   bool HintsOffered() const;
-  // Hint command `commandId` (いつでも表示, ヒント全開 or ヒント順送り): any sound stops, then
-  // the hint is bought and starts on the cards.
+  // Hint command `commandId` (いつでも表示, ヒント全開 or ヒント順送り), refused unless offered:
+  // any sound stops, then the hint is bought and starts on the cards. The tile game has
+  // no cards to show: a hint there is bought all the same but runs no sequence, so that
+  // the board's timer stays the tile game's own.
   HintStep StartHint(int commandId);
   // A tick of the board's timer 1 in a card group.
   HintStep HintTick() { return hints_.Tick(cards_); }

@@ -91,20 +91,29 @@ class TileGame {
   bool NeedsSetUp() const { return m_bNeedTilePicture; }
   // The picture again in another face (the question font changed).
   void RenderPicture(const std::wstring& faceName);
-  // Lays the board out for the client size now; nothing before the first set-up.
+  // Lays the board out for the client size now; nothing before the first set-up. A
+  // picture on its way (the slide to the right or back to the middle) keeps the share of
+  // its way it had gone, and goes on toward its end in the new layout.
   void LayoutTileBoard();
   // The tile board over the whole grid: the tile branch of the board's painting.
   void Paint(Canvas& canvas);
 
-  // The start command (tool-bar button) and a click on the waiting picture.
+  // The start command (tool-bar button): refused unless CanStart.
   void OnTileStart();
-  bool CanStart() const { return m_board.m_nTileState != kTileSolved; }
+  // In the tile group, unless the picture is sliding and turning over already, the board
+  // is solved, or the helper's replay runs (a new shuffle would leave its plan behind).
+  bool CanStart() const;
+  // Whether the picture is on its way to the game: sliding, shuffled, turning over.
+  bool Starting() const { return m_board.m_nTileState == kTileStarting; }
   // A left-button release at `point`; `replayed` marks the helper's own clicks, the only
-  // ones taken while its replay runs.
+  // ones taken while its replay runs. A click on the waiting picture starts the game;
+  // clicks on a picture that is starting are not taken.
   void ClickTile(Point point, bool replayed);
-  // The helper: plans at once and replays one click every 500 ms.
+  // The helper: plans at once and replays one click every 500 ms. Refused unless CanSolve.
   void OnSolveTiles();
-  bool CanSolve() const { return m_board.m_nTileState != kTileWaiting; }
+  // In the tile group, once play has begun: not on the waiting picture, and not while the
+  // picture slides and turns over, whose board is not yet the one played.
+  bool CanSolve() const;
   // A tick of timer 1 or 2 in the tile group.
   void OnTimer(int id);
 
@@ -120,6 +129,7 @@ class TileGame {
   const TileReveal& Reveal() const { return m_reveal; }
 
  private:
+  void Start();
   void SlideTick(bool toRight);
   void RevealTick();
   void ReplayTick();
@@ -163,7 +173,10 @@ class TileGame {
   std::array<TileHistory, kTileSets> m_recentPairs{};
   bool m_bNeedTilePicture = true;
   TileSlide m_slide;
+  int m_nSlideFrom = kTileWaiting;  // the state whose layout the slide to the right set out from
   TileReveal m_reveal;
+  // The board as it was shown before the shuffle, while the reveal turns it over.
+  std::optional<TileBoard> m_shownBeforeShuffle;
   bool m_bSolverRunning = false;  // the player's clicks are refused
   bool m_bSolverActive = false;   // timer 1 replays the plan
   std::vector<int> m_solverMoves;

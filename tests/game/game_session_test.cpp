@@ -245,5 +245,47 @@ TEST_F(SessionWithTiles, ATileSetCommandStartsTheWholeTileGame) {
   EXPECT_EQ(tiles.Board(), ResetTileBoard());
 }
 
+TEST_F(SessionWithTiles, InTheTileGameTheHintsShowNothingAndLeaveTheBoardsTimerToIt) {
+  struct Case {
+    int command;
+    int cost;
+    int mode;
+    bool redrawBoard;
+  } cases[] = {
+      {ID_HINT_ALWAYS, 0, kHintAlways, false},  // no card to turn up costs nothing
+      {ID_HINT_ALL, 7, kHintAll, false},
+      {ID_HINT_ONE_BY_ONE, 5, kHintOneByOne, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    StartTileSet(32893);
+    ASSERT_TRUE(session.HintsOffered());
+    CardGame& cards = session.Cards();
+    const int score = cards.Score();
+
+    // Not while the picture slides and turns over.
+    session.Tiles().OnTileStart();
+    for (int tick = 0; tick < 30; ++tick) {
+      Tick();
+      EXPECT_FALSE(session.HintsOffered());
+    }
+    EXPECT_EQ(session.StartHint(c.command), HintStep{});
+    EXPECT_EQ(cards.ActiveHintMode(), kHintNone);
+    EXPECT_EQ(cards.Score(), score);
+    RunToPlay();
+
+    // In play: bought, with nothing to show and no tick of its own.
+    ASSERT_TRUE(session.HintsOffered());
+    const HintStep step = session.StartHint(c.command);
+    EXPECT_EQ(step.nextTick, 0);
+    EXPECT_TRUE(step.redraw.empty());
+    EXPECT_EQ(step.redrawBoard, c.redrawBoard);
+    EXPECT_EQ(cards.Score(), score - c.cost);
+    EXPECT_EQ(cards.ActiveHintMode(), c.mode);
+    EXPECT_FALSE(session.HintsOffered()) << "used up until the next tile set";
+    EXPECT_FALSE(timers.IsRunning(kTileTimer));
+  }
+}
+
 }  // namespace
 }  // namespace brelio
