@@ -7,6 +7,7 @@
 namespace brelio {
 
 void CChildView::OnHint(wxCommandEvent& event) {
+  if (!session_.HintsOffered()) return;
   ApplyMenuOutcome(menu_.CloseForCommand());
   ApplyHintStep(session_.StartHint(FromWxId(event.GetId())));
 }
@@ -18,8 +19,8 @@ void CChildView::ApplyHintStep(const HintStep& step) {
 }
 
 void CChildView::OnTimer(int id) {
-  // In the tile group both timers belong to the tile game, also when a hint armed timer 1
-  // there; elsewhere timer 1 serves the hint sequences.
+  // In the tile group both timers belong to the tile game (a hint arms none there);
+  // elsewhere timer 1 serves the hint sequences.
   if (frame_.m_nGroup == kTileGroup) tiles_.OnTimer(id);
   else if (id == kBoardTimer) ApplyHintStep(session_.HintTick());
 }

@@ -210,19 +210,9 @@ void CMainFrame::OnQuestionSet(wxCommandEvent& event) {
 }
 
 void CMainFrame::OnTileSet(wxCommandEvent& event) {
-  std::optional<SetCommand> command = ApplySetCommand(state_, FromWxId(event.GetId()));
-  if (!command) return;
-  session_.Tiles().ResetTileBoard();
-  NewTileGame(command->set);
+  if (!ApplySetCommand(state_, FromWxId(event.GetId()))) return;
+  session_.StartTileGame(m_wndView->QuestionFont().faceName);
   RefreshMenuMarks();
-}
-
-void CMainFrame::NewTileGame(int set) {
-  state_.m_nGroup = kTileGroup;
-  session_.NewTileGame(set, m_wndView->QuestionFont().faceName);
-  m_wndView->UpdateCaption();
-  app_.MenuPanel = 0;
-  m_wndView->RedrawBoard();
 }
 
 void CMainFrame::OnLookupMeaning(wxCommandEvent&) {
@@ -238,9 +228,9 @@ void CMainFrame::OnDictionaryChoice(wxCommandEvent& event) {
   RefreshMenuMarks();
 }
 
-void CMainFrame::OnTileStart(wxCommandEvent&) {
-  if (state_.m_nGroup == kTileGroup) session_.Tiles().OnTileStart();
-}
+// The tile game refuses both commands where their update handlers disable them: the
+// on-board menu forwards them too.
+void CMainFrame::OnTileStart(wxCommandEvent&) { session_.Tiles().OnTileStart(); }
 
 void CMainFrame::OnUpdateTileStart(wxUpdateUIEvent& event) {
   event.Enable(CommandEnabled(session_, ID_TILE_START));

@@ -77,8 +77,6 @@ class CMainFrame : public wxFrame, public GameRequestTarget {
   // Command handlers.
   void OnQuestionSet(wxCommandEvent& event);
   void OnTileSet(wxCommandEvent& event);
-  // Starts tile set `set` on the board: the tile group's title, its picture waiting.
-  void NewTileGame(int set);
   void OnKanaKanji(wxCommandEvent& event);
   void OnVoice(wxCommandEvent& event);
   void OnSmallScreen(wxCommandEvent& event);

@@ -6,14 +6,13 @@
 namespace brelio {
 
 bool CommandEnabled(const GameSession& session, int commandId) {
-  const bool tileGame = session.Frame().m_nGroup == kTileGroup;
   switch (commandId) {
     case ID_RANKING: return HasRanking(session.Frame().m_nGroup);
     case ID_HINT_ALL:
     case ID_HINT_ONE_BY_ONE:
     case ID_HINT_ALWAYS: return session.HintsOffered();
-    case ID_TILE_START: return tileGame && session.Tiles().CanStart();
-    case ID_SOLVE_TILES: return tileGame && session.Tiles().CanSolve();
+    case ID_TILE_START: return session.Tiles().CanStart();
+    case ID_SOLVE_TILES: return session.Tiles().CanSolve();
     default: return true;
   }
 }

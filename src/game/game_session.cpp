@@ -39,9 +39,11 @@ std::function<TileIdiom(int)> GameSession::LoadedIdioms() const {
   return [this](int question) { return TileIdiomOf(questions_.Questions()[static_cast<std::size_t>(question)]); };
 }
 
-void GameSession::NewTileGame(int set, const std::wstring& faceName) {
+void GameSession::StartTileGame(const std::wstring& faceName) {
+  const int set = frame_.m_nSelectedSet[kTileGroup];
   questions_.LoadLevelQuestions(set);
   cards_.ClearBoard();
+  app_.MenuPanel = 0;
   tileIdioms_ = {};
   if (const auto pick = tiles_.NewGame(set, LoadedIdioms(), faceName)) KeepTileIdioms(*pick);
 }
@@ -104,16 +106,25 @@ RightClick GameSession::RightClickAt(int x, int y) const {
   return {RightClick::Target::Idiom, card};
 }
 
-bool GameSession::HintsOffered() const { return CardHints::CanStart(cards_.ActiveHintMode(), frame_.m_nGroup); }
+bool GameSession::HintsOffered() const {
+  if (frame_.m_nGroup == kTileGroup && tiles_.Starting()) return false;
+  return CardHints::CanStart(cards_.ActiveHintMode(), frame_.m_nGroup);
+}
 
 HintStep GameSession::StartHint(int commandId) {
+  if (!HintsOffered()) return {};
   sound_.Stop();
+  HintStep step;
   switch (commandId) {
-    case ID_HINT_ALWAYS: return hints_.ShowAlways(cards_);
-    case ID_HINT_ALL: return hints_.ShowAll(cards_);
-    case ID_HINT_ONE_BY_ONE: return hints_.ShowOneByOne(cards_, frame_.m_nGroup);
-    default: return {};
+    case ID_HINT_ALWAYS: step = hints_.ShowAlways(cards_); break;
+    case ID_HINT_ALL: step = hints_.ShowAll(cards_); break;
+    case ID_HINT_ONE_BY_ONE: step = hints_.ShowOneByOne(cards_, frame_.m_nGroup); break;
+    default: break;
   }
+  // The board's timer 1 runs the tile game's slides and the helper's replay: a hint's
+  // tick there would drive them.
+  if (frame_.m_nGroup == kTileGroup) step.nextTick = 0;
+  return step;
 }
 
 }  // namespace brelio

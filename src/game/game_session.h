@@ -61,10 +61,12 @@ class GameSession {
   TileGame& Tiles() { return tiles_; }
   const TileGame& Tiles() const { return tiles_; }
 
-  // A new game of tile set `set`, which the frame has made current: the set's question
-  // file, the card game cleared away, and the tile game set up with its picture in the
-  // face `faceName` (or, while the board has no width yet, left for the board to set up).
-  void NewTileGame(int set, const std::wstring& faceName);
+  // A new game of the tile set that the set command has made current: the tile board
+  // reset (a running slide, reveal or replay stops), the set's question file, the card
+  // game cleared away, the on-board menu closed, the frame titled, and the tile game set
+  // up waiting with its picture in the face `faceName` (or, while the board has no width
+  // yet, left for the board to set up); the board is repainted.
+  void StartTileGame(const std::wstring& faceName);
   // The tile game's set-up for the frame's tile set, once the board has a width.
   void SetUpTileGame(const std::wstring& faceName);
   // Where a running hint sequence stands.
@@ -89,10 +91,13 @@ class GameSession {
   // A press of the right button on the board at client point x, y.
   RightClick RightClickAt(int x, int y) const;
 
-  // The hint commands are offered while no hint runs, outside the six-choice quiz.
+  // The hint commands are offered while no hint runs, outside the six-choice quiz, and in
+  // the tile game not while its picture slides and turns over.
   bool HintsOffered() const;
-  // Hint command `commandId` (いつでも表示, ヒント全開 or ヒント順送り): any sound stops, then
-  // the hint is bought and starts on the cards.
+  // Hint command `commandId` (いつでも表示, ヒント全開 or ヒント順送り), refused unless offered:
+  // any sound stops, then the hint is bought and starts on the cards. The tile game has
+  // no cards to show: a hint there is bought all the same but runs no sequence, so that
+  // the board's timer stays the tile game's own.
   HintStep StartHint(int commandId);
   // A tick of the board's timer 1 in a card group.
   HintStep HintTick() { return hints_.Tick(cards_); }

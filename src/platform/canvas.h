@@ -13,8 +13,8 @@
 // round ends and joins; filled figures are closed and filled with the odd-even rule
 // before they are stroked; an unfilled figure stays open.
 //
-// Two implementations exist: the real one on wxWidgets (GUI only) and a recording one
-// for tests.
+// Three implementations exist: the real one on wxWidgets (GUI only), a recording one
+// for tests, and one that draws nothing (null_canvas.h) for a game no window shows.
 
 #include <cstdint>
 #include <memory>

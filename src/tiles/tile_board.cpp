@@ -80,7 +80,10 @@ TileClick ClickCell(TileBoard& board, int cell) {
 }  // namespace
 
 TileClick Click(TileBoard& board, int cell) {
-  if (board.m_nTileState == kTileSolved) return {};
+  // While the picture slides, is shuffled and turns over, what the player sees is not yet
+  // the board that is played: a click then would take a tile out of a board that is
+  // still in order, or of one not shown yet.
+  if (board.m_nTileState == kTileSolved || board.m_nTileState == kTileStarting) return {};
   const bool onCell = cell >= 0 && cell < kTileCells;
   if (board.m_nTileState == kTileWaiting) {
     if (!onCell) return {};

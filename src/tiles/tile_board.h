@@ -71,8 +71,8 @@ struct TileClick {
 
 // A click on `cell` (0 to 7) or on the parking slot (kParkingSlot); anything else is a
 // click beside the board and does nothing. The rules pick their case by whether a blank
-// is on the board, never by the state, except that a solved board ignores every click
-// and a waiting one starts on a click on any cell.
+// is on the board, never by the state, except that a solved board and one that is
+// starting (state 1) ignore every click, and a waiting one starts on a click on any cell.
 TileClick Click(TileBoard& board, int cell);
 
 }  // namespace brelio

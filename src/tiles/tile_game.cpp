@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/recording_canvas.h"
 #include "tiles/tile_drawing.h"
 #include "tiles/tile_shuffle.h"
 #include "tiles/tile_solver.h"
@@ -30,26 +29,26 @@ void TileGame::Detach() {
   messages_ = &unattached_;
 }
 
-Canvas& TileGame::Unattached::BackBuffer() {
-  if (!nowhere_) nowhere_ = std::make_unique<RecordingCanvas>(Size{1, 1});
-  return *nowhere_;
-}
-
 void TileGame::ResetTileBoard() {
   m_bSolverRunning = false;
   m_bSolverActive = false;
   m_board = brelio::ResetTileBoard();
+  m_shownBeforeShuffle.reset();
 }
 
 std::optional<TilePick> TileGame::NewGame(int set, const std::function<TileIdiom(int)>& idiomOf,
                                           const std::wstring& faceName) {
+  ResetTileBoard();
   // A reveal still running would go on turning cells of the new picture and end by
   // setting a game in progress on an unshuffled board.
   timers_->Stop(kTileTimer);
   timers_->Stop(kRevealTimer);
   m_reveal = {};
-  if (!view_->HasItsSize()) return std::nullopt;
-  return SetUp(set, idiomOf, faceName);
+  view_->UpdateCaption();
+  std::optional<TilePick> pick;
+  if (view_->HasItsSize()) pick = SetUp(set, idiomOf, faceName);
+  view_->RedrawBoard();
+  return pick;
 }
 
 TilePick TileGame::SetUp(int set, const std::function<TileIdiom(int)>& idiomOf, const std::wstring& faceName) {
@@ -74,12 +73,26 @@ Size TileGame::PictureSize() const { return m_imgTiles ? m_imgTiles->GetSize() :
 
 void TileGame::LayoutTileBoard() {
   if (m_bNeedTilePicture) return;
-  m_layout = brelio::LayoutTileBoard(view_->ClientSize(), PictureSize(), m_board.m_nTileState);
+  const Size client = view_->ClientSize(), picture = PictureSize();
+  const int state = m_board.m_nTileState;
+  if (state != kTileStarting && state != kTileSolved) {
+    m_layout = brelio::LayoutTileBoard(client, picture, state);
+    return;
+  }
+  // The picture slides to the right when starting, and back to the middle once solved.
+  const TileLayout from = brelio::LayoutTileBoard(client, picture, state == kTileStarting ? m_nSlideFrom : kTilePlaying);
+  const TileLayout to = brelio::LayoutTileBoard(client, picture, state == kTileStarting ? kTilePlaying : kTileWaiting);
+  const int left = RetargetSlide(m_slide, m_layout.m_rcTileBoard.left, from.m_rcTileBoard.left, to.m_rcTileBoard.left);
+  m_layout = MovedTileLayout(from, left - from.m_rcTileBoard.left);
 }
 
 void TileGame::Paint(Canvas& canvas) {
   if (m_bNeedTilePicture) return;
-  DrawTileBoard(canvas, {m_board, m_layout, m_imgTiles.get(), view_->Background()}, 0, kTileCells - 1);
+  // A repaint during the reveal shows the cells still to be turned as they were.
+  const TileBoard shown = m_board.m_nTileState == kTileStarting && m_shownBeforeShuffle
+                              ? RevealShown(*m_shownBeforeShuffle, m_board, m_reveal)
+                              : m_board;
+  DrawTileBoard(canvas, {shown, m_layout, m_imgTiles.get(), view_->Background()}, 0, kTileCells - 1);
 }
 
 Rect TileGame::GridWithSlot() const {
@@ -92,9 +105,24 @@ void TileGame::DrawCells(int first, int last) {
   view_->ShowRect(GridWithSlot());
 }
 
+bool TileGame::CanStart() const {
+  const int state = m_board.m_nTileState;
+  return frame_.m_nGroup == kTileGroup && state != kTileStarting && state != kTileSolved && !m_bSolverActive;
+}
+
+bool TileGame::CanSolve() const {
+  const int state = m_board.m_nTileState;
+  return frame_.m_nGroup == kTileGroup && state != kTileWaiting && state != kTileStarting;
+}
+
 void TileGame::OnTileStart() {
+  if (CanStart()) Start();
+}
+
+void TileGame::Start() {
   m_reveal = {};
   m_slide.m_nSlideTick = 0;
+  m_nSlideFrom = m_board.m_nTileState;
   m_board.m_nTileState = kTileStarting;
   timers_->Start(kTileTimer, kSlideFirstDelay);
 }
@@ -104,7 +132,7 @@ void TileGame::ClickTile(Point point, bool replayed) {
   if (state == kTileSolved) return;
   const int target = TileClickTarget(m_layout, point, state);
   if (state == kTileWaiting) {
-    if (target >= 0) OnTileStart();
+    if (target >= 0) Start();
     return;
   }
   if (m_bSolverRunning && !replayed) return;
@@ -129,6 +157,7 @@ void TileGame::ClickTile(Point point, bool replayed) {
 }
 
 void TileGame::OnSolveTiles() {
+  if (!CanSolve()) return;
   m_solverMoves = Plan(m_board);
   m_nSolverStep = 0;
   m_bSolverRunning = true;
@@ -156,12 +185,15 @@ void TileGame::OnTimer(int id) {
 void TileGame::SlideTick(bool toRight) {
   if (!toRight && m_slide.m_nSlideTick == 0) view_->RedrawBoard();
   bool ended = false;
-  if (brelio::SlideTick(m_slide, m_layout.m_rcTileBoard, view_->ClientSize().width, toRight, ended)) {
+  Rect grid = m_layout.m_rcTileBoard;
+  if (brelio::SlideTick(m_slide, grid, view_->ClientSize().width, toRight, ended)) {
+    m_layout = MovedTileLayout(m_layout, grid.left - m_layout.m_rcTileBoard.left);
     view_->RedrawBoard();
   }
   if (!ended) {
     timers_->Start(kTileTimer, kSlideFrameDelay);
   } else if (toRight) {
+    m_shownBeforeShuffle = m_board;
     ShuffleTiles(m_board, random_);
     timers_->Start(kRevealTimer, kRevealFirstDelay);
   } else {
@@ -183,6 +215,7 @@ void TileGame::RevealTick() {
   m_bSolverRunning = false;
   m_bSolverActive = false;
   m_board.m_nTileState = kTilePlaying;
+  m_shownBeforeShuffle.reset();
   m_slide.m_nSlideTick = 0;
   LayoutTileBoard();
   view_->RedrawBoard();
@@ -203,6 +236,8 @@ void TileGame::ReplayTick() {
   view_->ShowMessage(HelperLeavesMessage(app_.KanaKanji), kHelperLeavesTime);
   m_bSolverActive = false;
   m_board.m_nTileState = kTileWaiting;
+  // The waiting picture stands in the middle, wherever the game left the board.
+  LayoutTileBoard();
   view_->RedrawBoard();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/canvas.h"
 #include "platform/crt_random.h"
 #include "platform/message_box.h"
+#include "platform/null_canvas.h"
 #include "platform/sound.h"
 #include "platform/timers.h"
 #include "tiles/tile_board.h"
@@ -53,6 +54,8 @@ class TileGameView {
   virtual void ShowRect(const Rect& rect) = 0;
   // Paints the whole board afresh.
   virtual void RedrawBoard() = 0;
+  // Sets the frame's title for the current group and set.
+  virtual void UpdateCaption() = 0;
   // The self-closing message dialog over the board; returns when it has closed.
   virtual void ShowMessage(const std::wstring& text, int milliseconds) = 0;
   // The board's background colour, which the tile board is drawn on.
@@ -77,10 +80,10 @@ class TileGame {
 
   // Tiles in goal order, waiting; the helper's replay stops.
   void ResetTileBoard();
-  // A new game of tile set `set` (0 to 3): stops a running reveal, then sets the game up
-  // unless the board is not on the screen at its size yet, in which case SetUp is left
-  // for later. Returns the
-  // questions chosen, for the caller to keep their records.
+  // A new game of tile set `set` (0 to 3): resets the board, stops a running slide,
+  // reveal or replay, titles the frame, sets the game up unless the board is not on the
+  // screen at its size yet (SetUp is then left for later) and repaints the board. Returns
+  // the questions chosen, for the caller to keep their records.
   std::optional<TilePick> NewGame(int set, const std::function<TileIdiom(int)>& idiomOf,
                                   const std::wstring& faceName);
   // Chooses the idioms, renders their picture and lays the board out, waiting.
@@ -88,20 +91,29 @@ class TileGame {
   bool NeedsSetUp() const { return m_bNeedTilePicture; }
   // The picture again in another face (the question font changed).
   void RenderPicture(const std::wstring& faceName);
-  // Lays the board out for the client size now; nothing before the first set-up.
+  // Lays the board out for the client size now; nothing before the first set-up. A
+  // picture on its way (the slide to the right or back to the middle) keeps the share of
+  // its way it had gone, and goes on toward its end in the new layout.
   void LayoutTileBoard();
   // The tile board over the whole grid: the tile branch of the board's painting.
   void Paint(Canvas& canvas);
 
-  // The start command (tool-bar button) and a click on the waiting picture.
+  // The start command (tool-bar button): refused unless CanStart.
   void OnTileStart();
-  bool CanStart() const { return m_board.m_nTileState != kTileSolved; }
+  // In the tile group, unless the picture is sliding and turning over already, the board
+  // is solved, or the helper's replay runs (a new shuffle would leave its plan behind).
+  bool CanStart() const;
+  // Whether the picture is on its way to the game: sliding, shuffled, turning over.
+  bool Starting() const { return m_board.m_nTileState == kTileStarting; }
   // A left-button release at `point`; `replayed` marks the helper's own clicks, the only
-  // ones taken while its replay runs.
+  // ones taken while its replay runs. A click on the waiting picture starts the game;
+  // clicks on a picture that is starting are not taken.
   void ClickTile(Point point, bool replayed);
-  // The helper: plans at once and replays one click every 500 ms.
+  // The helper: plans at once and replays one click every 500 ms. Refused unless CanSolve.
   void OnSolveTiles();
-  bool CanSolve() const { return m_board.m_nTileState != kTileWaiting; }
+  // In the tile group, once play has begun: not on the waiting picture, and not while the
+  // picture slides and turns over, whose board is not yet the one played.
+  bool CanSolve() const;
   // A tick of timer 1 or 2 in the tile group.
   void OnTimer(int id);
 
@@ -117,6 +129,7 @@ class TileGame {
   const TileReveal& Reveal() const { return m_reveal; }
 
  private:
+  void Start();
   void SlideTick(bool toRight);
   void RevealTick();
   void ReplayTick();
@@ -130,9 +143,10 @@ class TileGame {
    public:
     Size ClientSize() const override { return {}; }
     bool HasItsSize() const override { return false; }
-    Canvas& BackBuffer() override;
+    Canvas& BackBuffer() override { return nowhere_; }
     void ShowRect(const Rect&) override {}
     void RedrawBoard() override {}
+    void UpdateCaption() override {}
     void ShowMessage(const std::wstring&, int) override {}
     Colour Background() const override { return 0; }
     void Start(int, int) override {}
@@ -141,7 +155,7 @@ class TileGame {
     int Show(const std::wstring&, const std::wstring&, unsigned) override { return kIdOk; }
 
    private:
-    std::unique_ptr<Canvas> nowhere_;
+    NullCanvas nowhere_;
   };
 
   const AppState& app_;
@@ -159,7 +173,10 @@ class TileGame {
   std::array<TileHistory, kTileSets> m_recentPairs{};
   bool m_bNeedTilePicture = true;
   TileSlide m_slide;
+  int m_nSlideFrom = kTileWaiting;  // the state whose layout the slide to the right set out from
   TileReveal m_reveal;
+  // The board as it was shown before the shuffle, while the reveal turns it over.
+  std::optional<TileBoard> m_shownBeforeShuffle;
   bool m_bSolverRunning = false;  // the player's clicks are refused
   bool m_bSolverActive = false;   // timer 1 replays the plan
   std::vector<int> m_solverMoves;

@@ -40,6 +40,13 @@ TileLayout LayoutTileBoard(Size client, Size picture, int state) {
   return layout;
 }
 
+TileLayout MovedTileLayout(TileLayout layout, int dx) {
+  for (Rect& cell : layout.m_rcTileCells) cell = cell.Offset(dx, 0);
+  layout.m_rcOutside = layout.m_rcOutside.Offset(dx, 0);
+  layout.m_rcTileBoard = layout.m_rcTileBoard.Offset(dx, 0);
+  return layout;
+}
+
 int TileClickTarget(const TileLayout& layout, Point point, int state) {
   if (state == kTileWaiting) {
     for (int i = 0; i < kTileCells; ++i) {

@@ -2,8 +2,8 @@
 
 // Where the tile board stands on the board window: the cell grid, and the parking slot
 // one cell left of it. Laid out when the game is set up, when the window's size changes
-// and when the reveal ends; the slides move only the drawn grid (m_rcTileBoard), while
-// clicks keep hitting the laid-out cells.
+// and when the reveal ends; the slides move the grid with its cells and its slot, so
+// that what a click hits is always what is drawn there.
 
 #include <array>
 
@@ -13,7 +13,7 @@
 namespace brelio {
 
 struct TileLayout {
-  std::array<Rect, kTileCells> m_rcTileCells{};  // the cells as laid out: hit tests and the helper's clicks
+  std::array<Rect, kTileCells> m_rcTileCells{};  // the cells: hit tests and the helper's clicks
   Rect m_rcOutside;                              // the parking slot
   Rect m_rcTileBoard;                            // where the grid is drawn
   int m_nTileCellWidth = 0;
@@ -25,6 +25,9 @@ struct TileLayout {
 // room for the slot. While playing (states 2 and 3) slot and grid are centred together;
 // otherwise the grid alone is.
 TileLayout LayoutTileBoard(Size client, Size picture, int state);
+
+// The same board `dx` pixels further right: grid, cells and slot.
+TileLayout MovedTileLayout(TileLayout layout, int dx);
 
 // What a click at `point` is aimed at: a cell, kParkingSlot, or kNoTileTarget. A waiting
 // board counts any point of a cell, edges included. A game counts the slot with its

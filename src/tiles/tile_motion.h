@@ -28,6 +28,13 @@ struct TileSlide {
 // target. Returns whether the grid moved, and sets `ended` when the slide is over.
 bool SlideTick(TileSlide& slide, Rect& grid, int clientWidth, bool toRight, bool& ended);
 
+// The slide laid out again for a new size of the board, where it starts at the left
+// edge `from` and ends at `to`; `left` is the grid's left edge in the old layout.
+// Returns the left edge in the new one: `from` before the first tick, `to` once the
+// slide is over, and in between the same share of the way as before. A slide under way
+// goes on from there toward `to`, at the pace the new distance gives.
+int RetargetSlide(TileSlide& slide, int left, int from, int to);
+
 struct TileReveal {
   int m_nRevealCell = 0;
   int m_nRevealFrame = 0;
@@ -44,5 +51,10 @@ struct RevealFrame {
 // Each cell shows the eight tiles in order, then settles on its own: nine frames a cell,
 // cells 0 to 7 in order.
 RevealFrame RevealTick(TileReveal& reveal, const TileBoard& board);
+
+// What the board shows while the reveal runs over `shuffled`, which was `before` until
+// the shuffle: the cells turned so far show their tiles, the cell being turned the frame
+// it has come to, and the cells still to come what they showed before the shuffle.
+TileBoard RevealShown(const TileBoard& before, const TileBoard& shuffled, const TileReveal& reveal);
 
 }  // namespace brelio

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 
 #include <chrono>
 #include <functional>
@@ -57,9 +58,29 @@ void ExpectAPictureForTheBoardsHeight(const TileGame& tiles) {
   EXPECT_GT(tiles.Picture()->GetSize().height, tiles.Layout().m_rcTileBoard.Height() / 2);
 }
 
+// Whether the frame offers command `id` now, as its tool bar and menus would show it.
+bool Offered(CMainFrame& frame, int id) {
+  wxUpdateUIEvent update(ToWxId(id));
+  frame.ProcessWindowEvent(update);
+  return update.GetEnabled();
+}
+
 class TileGameGui : public testing::GameWithWatchedSound {
  protected:
   TileGame& Tiles() { return Frame().Session().Tiles(); }
+  // The layout the tile board has in `state` at the board's size now.
+  TileLayout LayoutNow(int state) {
+    const wxSize client = Board().GetClientSize();
+    return LayoutTileBoard({client.x, client.y}, Tiles().Picture()->GetSize(), state);
+  }
+  // Clicks land where the cells and the slot are drawn.
+  void ExpectClicksWhereTheBoardIsDrawn() {
+    const TileLayout& layout = Tiles().Layout();
+    for (int cell = 0; cell < kTileCells; ++cell) {
+      EXPECT_EQ(layout.m_rcTileCells[static_cast<std::size_t>(cell)], DrawnCell(layout.m_rcTileBoard, cell)) << cell;
+    }
+    EXPECT_EQ(layout.m_rcOutside, DrawnCell(layout.m_rcTileBoard, 0).Offset(-layout.m_nTileCellWidth, 0));
+  }
 };
 
 TEST_F(TileGameGui, ATileSetShowsThePictureStartsSolvesAndTheHelperFinishes) {
@@ -126,6 +147,98 @@ TEST_F(TileGameGui, ATileSetShowsThePictureStartsSolvesAndTheHelperFinishes) {
   EXPECT_TRUE(IsInOrder(Tiles().Board()));
   EXPECT_EQ(Tiles().Board().m_nTileState, kTileWaiting);
   for (const auto& file : watching->played) EXPECT_NE(file, kFanfare) << "the helper's solution is silent";
+  // The waiting picture stands in the middle again, on the screen too.
+  EXPECT_EQ(Tiles().Layout(), waiting);
+  testing::LetTheDisplayCatchUp();
+  EXPECT_EQ(CellGround(Board(), waiting.m_rcTileCells[0]), kCyan);
+  testing::SnapshotIfAsked(Frame(), "tile_after_the_helper");
+}
+
+// A real double click through the display on the waiting picture: the first click
+// starts the game, the second one falls on the sliding picture and is not taken.
+TEST_F(TileGameGui, ADoubleClickOnTheWaitingPictureStartsItOnceAndItEndsShuffledInItsPlace) {
+  SendMenuCommand(Frame(), 32896);  // tile set 2
+  RunningGame::Pump();
+  Frame().Raise();
+  testing::LetTheDisplayCatchUp(300);
+  const Rect cell = Tiles().Layout().m_rcTileCells[1];
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(Board().ClientToScreen(wxPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2)));
+  testing::LetTheDisplayCatchUp(100);
+  mouse.MouseDblClick();
+  testing::LetTheDisplayCatchUp(100);
+  EXPECT_TRUE(Tiles().Starting());
+  ASSERT_TRUE(RunUntil([&] { return Tiles().Board().m_nTileState != kTileStarting; }, 8000));
+  EXPECT_EQ(Tiles().Board().m_nTileState, kTilePlaying) << "no tile was taken out";
+  EXPECT_EQ(FirstBlank(Tiles().Board()), -1);
+  EXPECT_FALSE(IsInOrder(Tiles().Board()));
+  const TileLayout playing = LayoutNow(kTilePlaying);
+  EXPECT_EQ(Tiles().Layout(), playing);
+  ExpectClicksWhereTheBoardIsDrawn();
+  // On the screen: every cell shows its tile on the picture's ground, and the slot, whole
+  // beside the grid, is empty.
+  testing::LetTheDisplayCatchUp();
+  for (int i = 0; i < kTileCells; ++i) {
+    EXPECT_EQ(CellGround(Board(), playing.m_rcTileCells[static_cast<std::size_t>(i)]), kCyan) << i;
+  }
+  const Rect& slot = playing.m_rcOutside;
+  EXPECT_GE(slot.left, 0);
+  EXPECT_NE(CellGround(Board(), slot), kCyan);
+  testing::SnapshotIfAsked(Frame(), "tile_after_a_double_click");
+}
+
+TEST_F(TileGameGui, WhileThePictureSlidesAndTurnsOverTheStartTheHelperAndTheHintsAreOff) {
+  SendMenuCommand(Frame(), 32896);
+  RunningGame::Pump();
+  EXPECT_TRUE(Offered(Frame(), ID_TILE_START));
+  EXPECT_TRUE(Offered(Frame(), ID_HINT_ALL));
+  PressTileStart(Frame());
+  int checks = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        // Through the slide and into the reveal.
+        EXPECT_FALSE(Offered(Frame(), ID_TILE_START));
+        EXPECT_FALSE(Offered(Frame(), ID_SOLVE_TILES));
+        for (int hint : {ID_HINT_ALL, ID_HINT_ONE_BY_ONE, ID_HINT_ALWAYS}) EXPECT_FALSE(Offered(Frame(), hint));
+        ++checks;
+        return Tiles().Reveal().m_nRevealCell >= 3;
+      },
+      6000));
+  EXPECT_GT(checks, 20);
+  // Sent all the same (the on-board menu forwards commands too), they are refused.
+  for (int command : {ID_SOLVE_TILES, ID_HINT_ALL, ID_TILE_START}) SendMenuCommand(Frame(), command);
+  EXPECT_TRUE(Tiles().Starting());
+  EXPECT_FALSE(Tiles().SolverActive());
+  EXPECT_EQ(Frame().Session().Cards().ActiveHintMode(), kHintNone);
+  ASSERT_TRUE(RunUntil([&] { return !Tiles().Starting(); }, 6000));
+  EXPECT_EQ(Tiles().Board().m_nTileState, kTilePlaying);
+  EXPECT_FALSE(IsInOrder(Tiles().Board()));
+  EXPECT_TRUE(Offered(Frame(), ID_TILE_START));
+  EXPECT_TRUE(Offered(Frame(), ID_SOLVE_TILES));
+  EXPECT_TRUE(Offered(Frame(), ID_HINT_ALL));
+}
+
+TEST_F(TileGameGui, AResizeDuringTheSlideLaysTheMovingPictureOutAtTheNewSize) {
+  SendMenuCommand(Frame(), 32893);
+  RunningGame::Pump();
+  const TileLayout waiting = Tiles().Layout();
+  PressTileStart(Frame());
+  ASSERT_TRUE(RunUntil([&] { return Tiles().Layout().m_rcTileBoard.left > waiting.m_rcTileBoard.left; }, 3000));
+  const wxSize before = Board().GetClientSize();
+  Frame().SetSize(Frame().GetSize() - wxSize(240, 120));
+  ASSERT_TRUE(RunUntil([&] { return Board().GetClientSize() != before; }, 3000));
+  ExpectClicksWhereTheBoardIsDrawn();
+  // The reveal turns the picture over where it plays at the new size.
+  ASSERT_TRUE(RunUntil([&] { return Tiles().Reveal().m_nRevealCell >= 1; }, 5000));
+  const TileLayout playing = LayoutNow(kTilePlaying);
+  EXPECT_EQ(Tiles().Layout(), playing);
+  testing::LetTheDisplayCatchUp();
+  // Cell 3, not turned over yet, shows the picture whole inside the board.
+  EXPECT_LT(playing.m_rcTileCells[3].right, Board().GetClientSize().x);
+  EXPECT_EQ(CellGround(Board(), playing.m_rcTileCells[3]), kCyan);
+  testing::SnapshotIfAsked(Frame(), "tile_resized_while_starting");
+  ASSERT_TRUE(RunUntil([&] { return Tiles().Board().m_nTileState == kTilePlaying; }, 8000));
+  EXPECT_EQ(Tiles().Layout(), LayoutNow(kTilePlaying));
 }
 
 TEST_F(TileGameGui, APlayerWhoSolvesHearsTheFanfareAndTheBearSaysWellDone) {

@@ -8,6 +8,7 @@
 #include "game/command_state.h"
 #include "model/command_ids.h"
 #include "model/dictionary_lookup.h"
+#include "model/set_commands.h"
 #include "platform/recording_canvas.h"
 #include "platform/text_codec.h"
 #include "support/fakes.h"
@@ -46,12 +47,15 @@ TEST(GameSession, QuestionFolderIsCutAtItsLongestPath) {
 class SessionWithCards : public ::testing::Test {
  protected:
   SessionWithCards() {
-    std::wstring text = L"<textno/>54\n<start/>\n";
-    for (int i = 0; i < 54; ++i) {
-      const std::wstring n = std::to_wstring(i);
-      text += L"\"r" + n + L"\",\"甲" + n + L"\",\"乙" + n + L"\",\"こう\",\"おつ\"\n";
+    // Level 1's idioms begin with 甲, level 2's with 丙.
+    for (const auto& [file, first] : {std::pair{"kw_level1.txt", L"甲"}, std::pair{"kw_level2.txt", L"丙"}}) {
+      std::wstring text = L"<textno/>54\n<start/>\n";
+      for (int i = 0; i < 54; ++i) {
+        const std::wstring n = std::to_wstring(i);
+        text += L"\"r" + n + L"\",\"" + first + n + L"\",\"乙" + n + L"\",\"こう\",\"おつ\"\n";
+      }
+      program.Write(std::string("BrelioMZururir/") + file, WideToUtf8(text));
     }
-    program.Write("BrelioMZururir/kw_level1.txt", WideToUtf8(text));
     std::array<Rect, kCardPlaces> rects;
     for (int i = 0; i < kCardPlaces; ++i) rects[static_cast<std::size_t>(i)] = {i * 10, 0, i * 10 + 8, 10};
     session.Cards().SetCardRects(rects);
@@ -98,10 +102,13 @@ class SizedTileView : public TileGameView {
   bool HasItsSize() const override { return true; }
   Canvas& BackBuffer() override { return buffer; }
   void ShowRect(const Rect&) override {}
-  void RedrawBoard() override {}
+  void RedrawBoard() override { ++redraws; }
+  void UpdateCaption() override { ++captions; }
   void ShowMessage(const std::wstring&, int) override {}
   Colour Background() const override { return 0xF0F0F0; }
   RecordingCanvas buffer{{800, 600}};
+  int redraws = 0;
+  int captions = 0;
 };
 
 TEST_F(SessionWithCards, ARightClickInTheTileGameNamesTheIdiomOfTheCellsRowOnTheTileBoard) {
@@ -110,8 +117,8 @@ TEST_F(SessionWithCards, ARightClickInTheTileGameNamesTheIdiomOfTheCellsRowOnThe
   testing::FakeMessageBoxes boxes;
   TileGame& tiles = session.Tiles();
   tiles.AttachBoard(view, timers, boxes);
-  session.Frame().m_nGroup = kTileGroup;
-  session.NewTileGame(0, L"ＭＳ ゴシック");
+  ASSERT_TRUE(ApplySetCommand(session.Frame(), 32893));  // tile set 1
+  session.StartTileGame(L"ＭＳ ゴシック");
   const TileLayout& layout = tiles.Layout();
   auto inside = [&](int cell) {
     const Rect& r = layout.m_rcTileCells[static_cast<std::size_t>(cell)];
@@ -260,6 +267,101 @@ TEST_F(SessionWithCards, AHintCommandStopsTheSoundAndPlaysOnTheDealtCards) {
   cards.StartSelectedGame();
   EXPECT_TRUE(session.HintsOffered());
   EXPECT_FALSE(cards.InputLocked());
+}
+
+// The running game with its tile game shown on an 800 × 600 board, on timers of a clock of
+// their own.
+class SessionWithTiles : public SessionWithCards {
+ protected:
+  SessionWithTiles() { session.Tiles().AttachBoard(view, timers, boxes); }
+  ~SessionWithTiles() override { session.Tiles().Detach(); }
+
+  void StartTileSet(int commandId) {
+    ASSERT_TRUE(ApplySetCommand(session.Frame(), commandId));
+    session.StartTileGame(L"ＭＳ ゴシック");
+  }
+  void Tick() { timers.FireNext([&](int id) { session.Tiles().OnTimer(id); }); }
+  void RunToPlay() {
+    while (session.Tiles().Board().m_nTileState != kTilePlaying && timers.now < 60000) Tick();
+    ASSERT_EQ(session.Tiles().Board().m_nTileState, kTilePlaying);
+  }
+
+  SizedTileView view;
+  testing::ClockedTimers timers;
+  testing::FakeMessageBoxes boxes;
+};
+
+TEST_F(SessionWithTiles, ATileSetCommandStartsTheWholeTileGame) {
+  Start(1);
+  session.StartHint(ID_HINT_ALL);
+  session.App().MenuPanel = 1;
+  StartTileSet(32896);  // tile set 2
+  EXPECT_EQ(session.Frame().m_nGroup, kTileGroup);
+  EXPECT_EQ(session.Questions().File(), L"kw_level2.txt");
+  EXPECT_EQ(session.Cards().CardCount(), 0) << "the card game is cleared away";
+  EXPECT_EQ(session.Cards().ActiveHintMode(), kHintNone);
+  EXPECT_EQ(session.App().MenuPanel, 0);
+  const TileGame& tiles = session.Tiles();
+  EXPECT_FALSE(tiles.NeedsSetUp());
+  EXPECT_EQ(tiles.Board(), ResetTileBoard());
+  EXPECT_EQ(tiles.Layout(), LayoutTileBoard({800, 600}, tiles.Picture()->GetSize(), kTileWaiting));
+  ASSERT_NE(session.IdiomForLookup(0), nullptr);
+  EXPECT_EQ(session.IdiomForLookup(0)->firstHalf.substr(0, 1), L"丙");
+  EXPECT_EQ(view.captions, 1);
+  EXPECT_GE(view.redraws, 1);
+
+  // Started again while the helper replays its plan: the replay stops with the rest.
+  session.Tiles().OnTileStart();
+  RunToPlay();
+  session.Tiles().OnSolveTiles();
+  Tick();
+  ASSERT_TRUE(tiles.SolverActive());
+  StartTileSet(32896);
+  EXPECT_FALSE(tiles.SolverActive());
+  EXPECT_FALSE(timers.IsRunning(kTileTimer));
+  EXPECT_EQ(tiles.Board(), ResetTileBoard());
+}
+
+TEST_F(SessionWithTiles, InTheTileGameTheHintsShowNothingAndLeaveTheBoardsTimerToIt) {
+  struct Case {
+    int command;
+    int cost;
+    int mode;
+    bool redrawBoard;
+  } cases[] = {
+      {ID_HINT_ALWAYS, 0, kHintAlways, false},  // no card to turn up costs nothing
+      {ID_HINT_ALL, 7, kHintAll, false},
+      {ID_HINT_ONE_BY_ONE, 5, kHintOneByOne, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    StartTileSet(32893);
+    ASSERT_TRUE(session.HintsOffered());
+    CardGame& cards = session.Cards();
+    const int score = cards.Score();
+
+    // Not while the picture slides and turns over.
+    session.Tiles().OnTileStart();
+    for (int tick = 0; tick < 30; ++tick) {
+      Tick();
+      EXPECT_FALSE(session.HintsOffered());
+    }
+    EXPECT_EQ(session.StartHint(c.command), HintStep{});
+    EXPECT_EQ(cards.ActiveHintMode(), kHintNone);
+    EXPECT_EQ(cards.Score(), score);
+    RunToPlay();
+
+    // In play: bought, with nothing to show and no tick of its own.
+    ASSERT_TRUE(session.HintsOffered());
+    const HintStep step = session.StartHint(c.command);
+    EXPECT_EQ(step.nextTick, 0);
+    EXPECT_TRUE(step.redraw.empty());
+    EXPECT_EQ(step.redrawBoard, c.redrawBoard);
+    EXPECT_EQ(cards.Score(), score - c.cost);
+    EXPECT_EQ(cards.ActiveHintMode(), c.mode);
+    EXPECT_FALSE(session.HintsOffered()) << "used up until the next tile set";
+    EXPECT_FALSE(timers.IsRunning(kTileTimer));
+  }
 }
 
 }  // namespace

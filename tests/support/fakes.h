@@ -45,6 +45,36 @@ class FakeTimers : public Timers {
   std::vector<std::pair<int, int>> started;
 };
 
+// One-shot timers on a clock of their own: FireNext fires the one that falls due first
+// and moves the clock to that moment.
+class ClockedTimers : public Timers {
+ public:
+  void Start(int id, int milliseconds) override { due_[id] = now + milliseconds; }
+  void Stop(int id) override { due_.erase(id); }
+  bool IsRunning(int id) const override { return due_.count(id) != 0; }
+  int DueAt(int id) const { return due_.at(id); }
+
+  // Fires the earliest timer; false when none runs.
+  template <typename OnTick>
+  bool FireNext(OnTick onTick) {
+    if (due_.empty()) return false;
+    auto next = due_.begin();
+    for (auto it = due_.begin(); it != due_.end(); ++it) {
+      if (it->second < next->second) next = it;
+    }
+    now = next->second;
+    const int id = next->first;
+    due_.erase(next);
+    onTick(id);
+    return true;
+  }
+
+  int now = 0;
+
+ private:
+  std::map<int, int> due_;
+};
+
 struct ShownMessage {
   std::wstring text;
   std::wstring caption;

@@ -1,47 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/recording_canvas.h"
 #include "support/fakes.h"
+#include "tiles/tile_drawing.h"
 #include "tiles/tile_game.h"
 #include "tiles/tile_solver.h"
 
 namespace brelio {
 namespace {
 
+using testing::ClockedTimers;
 using testing::FakeMessageBoxes;
 using testing::FakeSound;
-
-// One-shot timers on a clock of their own: Run fires them in the order they fall due.
-class ClockedTimers : public Timers {
- public:
-  void Start(int id, int milliseconds) override { due_[id] = now + milliseconds; }
-  void Stop(int id) override { due_.erase(id); }
-  bool IsRunning(int id) const override { return due_.count(id) != 0; }
-  int DueAt(int id) const { return due_.at(id); }
-
-  // Fires the earliest timer; false when none runs.
-  template <typename OnTick>
-  bool FireNext(OnTick onTick) {
-    if (due_.empty()) return false;
-    auto next = due_.begin();
-    for (auto it = due_.begin(); it != due_.end(); ++it) {
-      if (it->second < next->second) next = it;
-    }
-    now = next->second;
-    const int id = next->first;
-    due_.erase(next);
-    onTick(id);
-    return true;
-  }
-
-  int now = 0;
-
- private:
-  std::map<int, int> due_;
-};
 
 struct Message {
   std::wstring text;
@@ -57,6 +32,7 @@ class FakeTileView : public TileGameView {
   Canvas& BackBuffer() override { return buffer; }
   void ShowRect(const Rect&) override { ++shown; }
   void RedrawBoard() override { ++redraws; }
+  void UpdateCaption() override { ++captions; }
   void ShowMessage(const std::wstring& text, int milliseconds) override {
     messages.push_back({text, milliseconds, timers_.now});
   }
@@ -66,6 +42,7 @@ class FakeTileView : public TileGameView {
   RecordingCanvas buffer{{800, 600}};
   int shown = 0;
   int redraws = 0;
+  int captions = 0;
   std::vector<Message> messages;
 
  private:
@@ -81,6 +58,7 @@ class TileGameTest : public ::testing::Test {
  protected:
   TileGameTest() {
     random.Seed(1234);
+    frame.m_nGroup = kTileGroup;
     game.AttachBoard(view, timers, boxes);
     game.ResetTileBoard();
   }
@@ -91,6 +69,23 @@ class TileGameTest : public ::testing::Test {
   void Run(int limit = 600000) {
     while (timers.now <= limit && timers.FireNext([&](int id) { game.OnTimer(id); })) {
     }
+  }
+  // Fires the next timer.
+  void Tick() { timers.FireNext([&](int id) { game.OnTimer(id); }); }
+  // Runs the timers until the clock has reached `moment`.
+  void RunTo(int moment) {
+    while (timers.now < moment && timers.FireNext([&](int id) { game.OnTimer(id); })) {
+    }
+  }
+
+  TileLayout LayoutFor(int state) const { return LayoutTileBoard(view.client, game.Picture()->GetSize(), state); }
+  // Clicks land where the cells and the slot are drawn.
+  void ExpectClicksWhereTheBoardIsDrawn() const {
+    const TileLayout& layout = game.Layout();
+    for (int cell = 0; cell < kTileCells; ++cell) {
+      EXPECT_EQ(layout.m_rcTileCells[static_cast<std::size_t>(cell)], DrawnCell(layout.m_rcTileBoard, cell)) << cell;
+    }
+    EXPECT_EQ(layout.m_rcOutside, DrawnCell(layout.m_rcTileBoard, 0).Offset(-layout.m_nTileCellWidth, 0));
   }
 
   // Starts and runs the slide, the shuffle and the reveal to the playing board.
@@ -171,16 +166,103 @@ TEST_F(TileGameTest, AClickOnTheWaitingPictureStartsLikeTheCommand) {
   EXPECT_EQ(timers.DueAt(kTileTimer), 110);
 }
 
-TEST_F(TileGameTest, ATakeOutDuringTheSlideEndsTheStart) {
+// From the start to play: a computing tick at 110 ms, eleven slide frames 55 ms apart,
+// 330 ms before the reveal, then 72 reveal frames 55 ms apart.
+constexpr int kStartLength = 110 + 11 * 55 + 330 + 72 * 55;
+
+TEST_F(TileGameTest, WhileThePictureSlidesAndTurnsOverThePlayersClicksAndCommandsAreNotTaken) {
+  struct Action {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Action actions[] = {
+      {"a click on an upper tile", [&] { game.ClickTile(CellPoint(2), false); }},
+      {"a click on the slot", [&] { game.ClickTile(SlotPoint(), false); }},
+      {"the start command", [&] { game.OnTileStart(); }},
+      {"the helper", [&] { game.OnSolveTiles(); }},
+  };
+  // At once (the second click of a double click), during the slide, before the reveal and
+  // during it.
+  for (int moment : {0, 300, 800, 2000}) {
+    for (const Action& action : actions) {
+      SCOPED_TRACE(std::string(action.name) + " at " + std::to_string(moment) + " ms");
+      SetUpGame();
+      const int start = timers.now;
+      game.ClickTile(CellPoint(5), false);
+      ASSERT_TRUE(game.Starting());
+      RunTo(start + moment);
+      EXPECT_FALSE(game.CanStart());
+      EXPECT_FALSE(game.CanSolve());
+      ExpectClicksWhereTheBoardIsDrawn();
+      action.act();
+      EXPECT_TRUE(game.Starting());
+      EXPECT_FALSE(game.SolverActive());
+      Run();
+      EXPECT_EQ(timers.now, start + kStartLength) << "the start went its way undisturbed";
+      EXPECT_EQ(game.Board().m_nTileState, kTilePlaying);
+      EXPECT_EQ(FirstBlank(game.Board()), -1) << "tile 1 still in";
+      EXPECT_FALSE(IsInOrder(game.Board())) << "shuffled";
+      EXPECT_EQ(game.Layout(), LayoutFor(kTilePlaying));
+    }
+  }
+}
+
+TEST_F(TileGameTest, AResizeLaysThePictureOnItsWayOutAgain) {
+  SetUpGame();
+  const TileLayout waiting = game.Layout();
+  game.OnTileStart();
+  RunTo(110 + 4 * 55);
+  const TileLayout playing = LayoutFor(kTilePlaying);
+  const double share = double(game.Layout().m_rcTileBoard.left - waiting.m_rcTileBoard.left) /
+                       (playing.m_rcTileBoard.left - waiting.m_rcTileBoard.left);
+  ASSERT_GT(share, 0.2);
+  ASSERT_LT(share, 0.8);
+
+  // During the slide: the picture keeps its share of the way in the new layout.
+  view.client = {1000, 500};
+  game.LayoutTileBoard();
+  const TileLayout newWaiting = LayoutFor(kTileWaiting), newPlaying = LayoutFor(kTilePlaying);
+  EXPECT_NEAR(game.Layout().m_rcTileBoard.left,
+              newWaiting.m_rcTileBoard.left + share * (newPlaying.m_rcTileBoard.left - newWaiting.m_rcTileBoard.left), 1);
+  EXPECT_EQ(game.Layout().m_rcTileBoard.top, newPlaying.m_rcTileBoard.top);
+  EXPECT_EQ(game.Layout().m_nTileCellWidth, newPlaying.m_nTileCellWidth);
+  ExpectClicksWhereTheBoardIsDrawn();
+  // It goes on to the new end of the slide, where the reveal turns it over.
+  while (!timers.IsRunning(kRevealTimer)) Tick();
+  EXPECT_EQ(game.Layout(), newPlaying);
+
+  // During the reveal: it goes on in the new layout.
+  while (game.Reveal().m_nRevealCell < 3) Tick();
+  view.client = {640, 480};
+  game.LayoutTileBoard();
+  EXPECT_EQ(game.Layout(), LayoutFor(kTilePlaying));
+  Run();
+  EXPECT_EQ(game.Board().m_nTileState, kTilePlaying);
+  EXPECT_EQ(game.Layout(), LayoutFor(kTilePlaying));
+}
+
+TEST_F(TileGameTest, ARepaintDuringTheRevealShowsTheCellsStillToComeAsTheyWere) {
   SetUpGame();
   game.OnTileStart();
-  timers.FireNext([&](int id) { game.OnTimer(id); });
-  timers.FireNext([&](int id) { game.OnTimer(id); });
-  game.ClickTile(CellPoint(2), false);
-  EXPECT_EQ(game.Board().m_nTileState, kTileTakenOut);
-  Run();
-  EXPECT_FALSE(timers.IsRunning(kRevealTimer));
-  EXPECT_EQ(game.Board().m_tileBoard, (std::array<int, kTileCells>{2, 3, 0, 4, 5, 6, 7, 8})) << "never shuffled";
+  while (game.Reveal().m_nRevealCell < 2 || game.Reveal().m_nRevealFrame < 5) Tick();
+  const TileBoard shuffled = game.Board();
+  RecordingCanvas canvas{{800, 600}};
+  game.Paint(canvas);
+  // The picture cell that each cell shows, from the parts of the picture copied into it.
+  std::array<int, kTileCells> shown{};
+  shown.fill(0);
+  const Size picture = game.Picture()->GetSize();
+  for (const RecordedFigure& figure : canvas.DrawnFigures()) {
+    if (figure.kind != FigureKind::StretchBlit) continue;
+    for (int cell = 0; cell < kTileCells; ++cell) {
+      if (figure.rect != DrawnCell(game.Layout().m_rcTileBoard, cell)) continue;
+      for (int k = 0; k < kTileCells; ++k) {
+        if (figure.sourceRect == PictureCell(picture, k)) shown[static_cast<std::size_t>(cell)] = k + 1;
+      }
+    }
+  }
+  // Cells 0 and 1 are turned, cell 2 shows its fifth frame, the others the picture in order.
+  EXPECT_EQ(shown, (std::array<int, kTileCells>{shuffled.m_tileBoard[0], shuffled.m_tileBoard[1], 5, 4, 5, 6, 7, 8}));
 }
 
 TEST_F(TileGameTest, ANewGameDuringTheRevealStopsIt) {
@@ -238,12 +320,22 @@ TEST_F(TileGameTest, TheHelperReplaysEveryHalfSecondToASolvedBoardThenLeaves) {
   game.OnSolveTiles();
   const int calledAt = timers.now;
   const std::size_t steps = game.SolverMoves().size();
-  // The player's clicks are refused while the replay runs.
+  // The player's clicks are refused while the replay runs, and so is a new start, whose
+  // shuffle would leave the plan behind.
   const TileBoard before = game.Board();
   game.ClickTile(CellPoint(0), false);
+  EXPECT_FALSE(game.CanStart());
+  game.OnTileStart();
   EXPECT_EQ(game.Board(), before);
-  // Every replayed click but the last one.
-  for (std::size_t i = 0; i + 1 < steps; ++i) timers.FireNext([&](int id) { game.OnTimer(id); });
+  // Every replayed click but the last one; a resize halfway lays the board out again,
+  // and the clicks after it land on the new layout.
+  for (std::size_t i = 0; i + 1 < steps; ++i) {
+    if (i == steps / 2) {
+      view.client = {700, 520};
+      game.LayoutTileBoard();
+    }
+    Tick();
+  }
   EXPECT_EQ(timers.now, calledAt + static_cast<int>(steps - 1) * 500);
   timers.FireNext([&](int id) { game.OnTimer(id); });
   EXPECT_TRUE(IsInOrder(game.Board()));
@@ -254,6 +346,7 @@ TEST_F(TileGameTest, TheHelperReplaysEveryHalfSecondToASolvedBoardThenLeaves) {
   EXPECT_EQ(view.messages[0].milliseconds, 2000);
   EXPECT_EQ(game.Board().m_nTileState, kTileWaiting);
   EXPECT_FALSE(game.SolverActive());
+  EXPECT_EQ(game.Layout(), LayoutFor(kTileWaiting)) << "the waiting picture stands in the middle";
 }
 
 TEST_F(TileGameTest, AReplayedClickWaitsWhileTheMenuIsOpen) {
@@ -271,18 +364,45 @@ TEST_F(TileGameTest, AReplayedClickWaitsWhileTheMenuIsOpen) {
   EXPECT_EQ(view.messages.size(), 1u);
 }
 
-TEST_F(TileGameTest, TheHelperOnASolvedBoardLeavesTheWaitingPicture) {
+TEST_F(TileGameTest, TheHelperOnASolvedBoardLeavesTheWaitingPictureInTheMiddle) {
+  // Called before the picture slides back, and halfway back.
+  for (int after : {0, 800 + 4 * 55}) {
+    SCOPED_TRACE(after);
+    view.messages.clear();
+    StartAndReveal();
+    for (int target : ShortestClicks(game.Board())) {
+      game.ClickTile(target == kParkingSlot ? SlotPoint() : CellPoint(target), false);
+    }
+    RunTo(timers.now + after);
+    ASSERT_TRUE(game.CanSolve());
+    game.OnSolveTiles();
+    EXPECT_EQ(game.SolverMoves(), (std::vector<int>{0, kParkingSlot}));
+    Run();
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].text, L"オタスケマン退場");
+    EXPECT_EQ(game.Board().m_nTileState, kTileWaiting);
+    EXPECT_TRUE(IsInOrder(game.Board()));
+    EXPECT_EQ(game.Layout(), LayoutFor(kTileWaiting));
+  }
+}
+
+TEST_F(TileGameTest, AResizeDuringTheSlideBackEndsItInTheNewMiddle) {
   StartAndReveal();
   for (int target : ShortestClicks(game.Board())) {
     game.ClickTile(target == kParkingSlot ? SlotPoint() : CellPoint(target), false);
   }
-  game.OnSolveTiles();
-  EXPECT_EQ(game.SolverMoves(), (std::vector<int>{0, kParkingSlot}));
+  RunTo(timers.now + 800 + 4 * 55);
+  const int left = game.Layout().m_rcTileBoard.left;
+  ASSERT_LT(left, LayoutFor(kTilePlaying).m_rcTileBoard.left);
+  ASSERT_GT(left, LayoutFor(kTileWaiting).m_rcTileBoard.left);
+  view.client = {1000, 700};
+  game.LayoutTileBoard();
+  EXPECT_LT(game.Layout().m_rcTileBoard.left, LayoutFor(kTilePlaying).m_rcTileBoard.left);
+  EXPECT_GT(game.Layout().m_rcTileBoard.left, LayoutFor(kTileWaiting).m_rcTileBoard.left);
   Run();
   ASSERT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(view.messages[0].text, L"オタスケマン退場");
-  EXPECT_EQ(game.Board().m_nTileState, kTileWaiting);
-  EXPECT_TRUE(IsInOrder(game.Board()));
+  EXPECT_EQ(view.messages[0].text, L"よくできました");
+  EXPECT_EQ(game.Layout(), LayoutFor(kTileWaiting));
 }
 
 }  // namespace

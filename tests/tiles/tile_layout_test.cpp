@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "tiles/tile_layout.h"
@@ -101,6 +102,37 @@ TEST(TileSlide, StepsAndEnds) {
   EXPECT_EQ(Slide({0, 0, 400, 100}, 320, true), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
+TEST(TileSlide, LaidOutAgainItKeepsItsShareOfTheWayAndGoesOnToTheNewEnd) {
+  struct Case {
+    const char* name;
+    TileSlide slide;
+    int left, from, to;
+    int now;
+    std::vector<int> rest;  // the left edge after each further tick, to the slide's end
+  } cases[] = {
+      {"not started yet: where it starts", {172, 76, 7, 0}, 96, 100, 300, 100, {}},
+      {"over: where it ends", {172, 76, 7, 77}, 172, 100, 300, 300, {}},
+      // 28 of 76 pixels gone: 74 of 200, then a tenth of 200 a frame.
+      {"under way to the right", {172, 76, 7, 5}, 124, 100, 300, 174, {194, 214, 234, 254, 274, 294, 300}},
+      // 48 of 76 gone: 126 of 200.
+      {"under way back", {96, 76, 7, 5}, 124, 300, 100, 174, {154, 134, 114, 100}},
+      // A short slide goes a pixel a frame and ends one short of its end, as ever.
+      {"short", {10, 10, 1, 6}, 5, 0, 8, 4, {5, 6, 7}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RetargetSlide(c.slide, c.left, c.from, c.to), c.now);
+    if (c.rest.empty()) continue;
+    Rect grid{c.now, 0, c.now + 400, 100};
+    std::vector<int> rest;
+    for (bool ended = false; !ended && rest.size() < 100;) {
+      SlideTick(c.slide, grid, 1000, c.to > c.from, ended);
+      rest.push_back(grid.left);
+    }
+    EXPECT_EQ(rest, c.rest);
+  }
+}
+
 TEST(TileReveal, NineFramesACellThenItsOwnTile) {
   TileBoard board = MakeTileBoard({1, 6, 3, 4, 2, 8, 5, 0}, kTileStarting);
   TileReveal reveal;
@@ -115,6 +147,31 @@ TEST(TileReveal, NineFramesACellThenItsOwnTile) {
   EXPECT_EQ(frames[17], (std::pair{1, 5}));   // cell 1 on tile 6
   EXPECT_EQ(frames[71], (std::pair{7, -1}));  // the blank shows no tile
   EXPECT_TRUE(RevealTick(reveal, board).finished);
+}
+
+TEST(TileReveal, ARepaintShowsTheCellsTurnedTheFrameOfTheCellTurningAndTheRestAsBefore) {
+  using Tiles = std::array<int, kTileCells>;
+  struct Case {
+    const char* name;
+    Tiles before, shuffled;
+    TileReveal reveal;
+    Tiles shown;
+  } cases[] = {
+      {"before the first frame", {1, 2, 3, 4, 5, 6, 7, 8}, {1, 6, 3, 4, 2, 8, 5, 7}, {0, 0}, {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"the first cell's fourth frame", {1, 2, 3, 4, 5, 6, 7, 8}, {1, 6, 3, 4, 2, 8, 5, 7}, {0, 4},
+       {4, 2, 3, 4, 5, 6, 7, 8}},
+      {"three cells turned", {1, 2, 3, 4, 5, 6, 7, 8}, {1, 6, 3, 4, 2, 8, 5, 7}, {3, 0}, {1, 6, 3, 4, 5, 6, 7, 8}},
+      {"all turned", {1, 2, 3, 4, 5, 6, 7, 8}, {1, 6, 3, 4, 2, 8, 5, 7}, {8, 0}, {1, 6, 3, 4, 2, 8, 5, 7}},
+      // A restart with tile 1 out: the blank being turned shows no frame.
+      {"the blank", {2, 3, 0, 4, 5, 6, 7, 8}, {0, 6, 3, 4, 2, 8, 5, 7}, {0, 3}, {0, 3, 0, 4, 5, 6, 7, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TileBoard shown =
+        RevealShown(MakeTileBoard(c.before, kTileStarting), MakeTileBoard(c.shuffled, kTileStarting), c.reveal);
+    EXPECT_EQ(shown.m_tileBoard, c.shown);
+    EXPECT_EQ(shown.m_nTileState, kTileStarting);
+  }
 }
 
 }  // namespace
