@@ -18,13 +18,14 @@
 
 #include "speech/wave.h"
 #include "speech_fixtures.h"
+#include "support/temp_folder.h"
 
 namespace talvox {
 namespace {
 
 using testing::RequestDocument;
 using testing::ScopedEnvironment;
-using testing::TempFolder;
+using brelio::testing::TempFolder;
 using testing::Widen;
 
 class LoadedModule {
@@ -57,7 +58,7 @@ class SpeechModuleTest : public ::testing::Test {
   // Speaks a request file holding `bytes`; what was written to the WAV file, if any.
   std::optional<Heard> SpeakBytes(std::string_view bytes) {
     std::remove(wavePath_.c_str());
-    std::string request = folder_.Write("msspeak2.xml", bytes);
+    std::string request = folder_.Write("msspeak2.xml", std::string(bytes));
     EXPECT_EQ(module_.SpeakExe(Widen(request).c_str()), 1);
     return ReadHeard();
   }
