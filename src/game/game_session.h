@@ -58,6 +58,8 @@ class GameSession {
   QuestionSet& Questions() { return questions_; }
   CardGame& Cards() { return cards_; }
   TileGame& Tiles() { return tiles_; }
+  // The sound service every part of the game plays through.
+  Sound& GameSound() { return sound_; }
 
   // A new game of tile set `set`, which the frame has made current: the set's question
   // file, the card game cleared away, and the tile game set up with its picture in the

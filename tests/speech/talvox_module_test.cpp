@@ -203,7 +203,11 @@ TEST(SpeechModuleDevice, NoDeviceReturnsWithoutSpeaking) {
   EXPECT_EQ(SpeakOnDevice("no-such-driver", "やまだ"), 1);
 }
 
-TEST(SpeechModuleDevice, LeavesTheGamesOwnSoundDeviceOpen) {
+// A host that keeps a device of its own open during the call finds it open and usable
+// afterwards. Where only one device can be open at a time (SDL's silent driver here, a
+// sound card without a mixer) the module then finds none free and says nothing: that is
+// why the game lets its own device go for the call.
+TEST(SpeechModuleDevice, LeavesADeviceItsHostKeepsOpenAlone) {
   ScopedEnvironment silentDriver("SDL_AUDIODRIVER", "dummy");
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
   SDL_AudioSpec wanted{};
@@ -216,6 +220,29 @@ TEST(SpeechModuleDevice, LeavesTheGamesOwnSoundDeviceOpen) {
   EXPECT_EQ(SpeakOnDevice("dummy", "やまだ"), 1);
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   EXPECT_NE(SDL_GetAudioDeviceStatus(gameDevice), SDL_AUDIO_STOPPED);
+  const std::int16_t silence[64] = {};
+  EXPECT_EQ(SDL_QueueAudio(gameDevice, silence, sizeof silence), 0) << SDL_GetError();
+  SDL_CloseAudioDevice(gameDevice);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The game keeps SDL's audio started and lets its device go while the module speaks.
+// The module speaks on the freed device for the whole greeting and leaves SDL's audio as
+// it found it, so the game's device opens again on the same driver.
+TEST(SpeechModuleDevice, SpeaksOnTheDeviceItsHostLetGoAndLeavesTheHostsAudioStarted) {
+  ScopedEnvironment silentDriver("SDL_AUDIODRIVER", "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(SpeakOnDevice("dummy", "おめでとう、ちょうせんしゃさん"), 1);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  SDL_AudioSpec wanted{};
+  wanted.freq = 44100;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 2;
+  wanted.samples = 1024;
+  SDL_AudioDeviceID gameDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  ASSERT_NE(gameDevice, 0u) << SDL_GetError();
   const std::int16_t silence[64] = {};
   EXPECT_EQ(SDL_QueueAudio(gameDevice, silence, sizeof silence), 0) << SDL_GetError();
   SDL_CloseAudioDevice(gameDevice);
