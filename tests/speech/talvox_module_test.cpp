@@ -113,6 +113,21 @@ TEST_F(SpeechModuleTest, LatinLettersDigitsAndEntitiesAreRead) {
   }
 }
 
+TEST_F(SpeechModuleTest, ALetterOfANameIsHeardWhateverMarkStandsBeforeIt) {
+  // Each pair of names as the game writes them: the first has a letter more, which
+  // makes its greeting longer.
+  struct Case {
+    const char* longer;
+    const char* shorter;
+  };
+  for (const Case& c : {Case{"AB&amp;C", "AB"}, Case{"A&lt;B", "A&lt;"}, Case{"A\"B", "A\""}, Case{"A", ""}}) {
+    std::optional<Heard> longer = Speak(std::string("おめでとう、") + c.longer + "さん");
+    std::optional<Heard> shorter = Speak(std::string("おめでとう、") + c.shorter + "さん");
+    ASSERT_TRUE(longer.has_value() && shorter.has_value()) << c.longer;
+    EXPECT_GT(longer->seconds, shorter->seconds + 0.1) << c.longer << " against " << c.shorter;
+  }
+}
+
 TEST_F(SpeechModuleTest, FullWidthLettersAndDigitsSoundLikeNarrowOnes) {
   std::optional<Heard> wide = Speak("Ｔａｒｏ１２３");
   std::optional<Heard> narrow = Speak("Taro123");
