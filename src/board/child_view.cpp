@@ -329,7 +329,7 @@ void CChildView::OnUpdateCommand(wxUpdateUIEvent& event) {
 
 int CChildView::OnGameRequest(const GameRequest& request) {
   if (const auto* speak = std::get_if<SpeakRequest>(&request)) {
-    SpeechRequest(DataFolder(), app_.ProgramFolder).SpeakText(speak->text);
+    SpeechRequest(DataFolder(), app_.ProgramFolder, session_.GameSound()).SpeakText(speak->text);
   }
   return 0;
 }

@@ -60,6 +60,8 @@ class GameSession {
   CardGame& Cards() { return cards_; }
   TileGame& Tiles() { return tiles_; }
   const TileGame& Tiles() const { return tiles_; }
+  // The sound service every part of the game plays through.
+  Sound& GameSound() { return sound_; }
 
   // A new game of the tile set that the set command has made current: the tile board
   // reset (a running slide, reveal or replay stops), the set's question file, the card

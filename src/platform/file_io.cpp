@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/file_descriptor.h"
 #include "platform/text_codec.h"
 
 namespace brelio {
@@ -22,26 +23,6 @@ constexpr const char* kTemporaryMark = ".tmp-";
 constexpr std::size_t kTemporaryLetters = 6;
 // A save takes far less than this; a younger temporary may be another running copy's.
 constexpr std::time_t kStaleSeconds = 60;
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int Get() const { return fd_; }
-  // Closes now, reporting whether the close succeeded.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 

@@ -39,16 +39,42 @@ void SdlSound::OpenDevice() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_AudioSpec obtained{};
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = OpenPlaybackDevice(obtained);
-  if (device_ == 0) {
-    // No usable device: the silent driver keeps the timing of every sound.
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = OpenPlaybackDevice(obtained);
-  }
-  if (device_ != 0) {
-    bytesPerSecond_ = kRate * kChannels * 2;
-    SDL_PauseAudioDevice(device_, 0);
-  }
+  // No usable device: the silent driver keeps the timing of every sound.
+  if (device_ == 0) OpenOnSilentDriver();
+  StartDevice();
+}
+
+void SdlSound::OpenOnSilentDriver() {
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  SDL_AudioSpec obtained{};
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = OpenPlaybackDevice(obtained);
+}
+
+void SdlSound::StartDevice() {
+  if (device_ == 0) return;
+  bytesPerSecond_ = kRate * kChannels * 2;
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+void SdlSound::ReleaseDevice() {
+  if (device_ == 0) return;
+  // SDL's audio part stays started, so the speech library finds the same driver and
+  // the device comes back on it.
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  released_ = true;
+}
+
+void SdlSound::ReopenDevice() {
+  if (!released_) return;
+  released_ = false;
+  SDL_AudioSpec obtained{};
+  device_ = OpenPlaybackDevice(obtained);
+  // Another program may have taken the device meanwhile: the silent driver stands in,
+  // as it does at start-up.
+  if (device_ == 0) OpenOnSilentDriver();
+  StartDevice();
 }
 
 SdlSound::~SdlSound() {

@@ -23,6 +23,8 @@ class SdlSound : public Sound {
 
   bool Play(const std::wstring& file, unsigned flags) override;
   void Stop() override;
+  void ReleaseDevice() override;
+  void ReopenDevice() override;
 
   // Opens the sound device, or the silent driver without one, unless already done.
   void OpenDevice();
@@ -32,11 +34,15 @@ class SdlSound : public Sound {
   bool HasDevice() const { return device_ != 0; }
 
  private:
+  // Opens a device on SDL's silent driver in place of the default one.
+  void OpenOnSilentDriver();
+  void StartDevice();
   const std::vector<unsigned char>* Load(const std::wstring& path);
   bool Queue(const std::vector<unsigned char>& samples, unsigned flags);
 
   std::wstring programFolder_;
   bool opened_ = false;
+  bool released_ = false;
   unsigned device_ = 0;
   int bytesPerSecond_ = 0;
   SoundCache cache_;

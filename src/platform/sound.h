@@ -20,6 +20,24 @@ class Sound {
   virtual bool Play(const std::wstring& file, unsigned flags) = 0;
   // Stops whatever is playing.
   virtual void Stop() = 0;
+  // Lets the sound device go (whatever plays stops with it), so that a speech library
+  // opening a device of its own finds one free: some devices, and SDL's silent driver,
+  // take one user at a time. ReopenDevice takes it back. Neither touches a device that
+  // was not open.
+  virtual void ReleaseDevice() = 0;
+  virtual void ReopenDevice() = 0;
+};
+
+// The sound device released for a scope, and taken back at its end.
+class ReleasedSoundDevice {
+ public:
+  explicit ReleasedSoundDevice(Sound& sound) : sound_(sound) { sound_.ReleaseDevice(); }
+  ~ReleasedSoundDevice() { sound_.ReopenDevice(); }
+  ReleasedSoundDevice(const ReleasedSoundDevice&) = delete;
+  ReleasedSoundDevice& operator=(const ReleasedSoundDevice&) = delete;
+
+ private:
+  Sound& sound_;
 };
 
 }  // namespace brelio

@@ -10,31 +10,15 @@
 
 #include <cerrno>
 
+#include "platform/file_descriptor.h"
+
 extern char** environ;
 
 namespace talvox {
 
 namespace {
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-  ~FileDescriptor() { Close(); }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int Get() const { return fd_; }
-  void Reset(int fd) {
-    Close();
-    fd_ = fd;
-  }
-  void Close() {
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
+using brelio::FileDescriptor;
 
 // The input lives in an anonymous memory file: the child reads it at its own pace and
 // the caller never writes to a pipe whose reader may have gone (which would raise

@@ -9,7 +9,7 @@
 #include "speech/kana_reader.h"
 #include "speech/request_file.h"
 #include "speech/sound_device.h"
-#include "speech/ssml_text.h"
+#include "speech/voice_text.h"
 
 namespace talvox {
 
@@ -24,11 +24,11 @@ void Speak(const wchar_t* path) {
   // Without the analyser a kanji would only be named as a letter: say nothing instead.
   std::unique_ptr<KanaReader> reader = KanaReader::Open();
   if (!reader) return;
-  std::optional<std::string> kana =
-      RewriteCharacterData(*request, [&](std::string_view text) { return reader->Read(text); });
+  std::optional<std::string> voiceDocument =
+      VoiceDocument(*request, [&](std::string_view text) { return reader->Read(text); });
   reader.reset();
-  if (!kana) return;
-  std::optional<Pcm> speech = SpeakJapanese(*kana);
+  if (!voiceDocument) return;
+  std::optional<Pcm> speech = SpeakJapanese(*voiceDocument);
   if (!speech) return;
   const char* waveOut = std::getenv(kWaveOutVariable);
   if (waveOut != nullptr && *waveOut != '\0') {

@@ -8,8 +8,8 @@
 
 namespace brelio {
 
-SpeechRequest::SpeechRequest(std::wstring dataFolder, std::wstring programFolder)
-    : dataFolder_(std::move(dataFolder)), programFolder_(std::move(programFolder)) {}
+SpeechRequest::SpeechRequest(std::wstring dataFolder, std::wstring programFolder, Sound& sound)
+    : dataFolder_(std::move(dataFolder)), programFolder_(std::move(programFolder)), sound_(sound) {}
 
 int SpeechRequest::SpeakText(std::wstring_view text) const {
   // Without a data folder (no home folder) the request has nowhere to go.
@@ -27,6 +27,10 @@ int SpeechRequest::CallSpeechLibrary(const std::wstring& requestPath) const {
   SharedLibrary library(LibraryPath());
   auto speak = reinterpret_cast<SpeakExeFunction>(library.Find(kSpeakExport));
   if (speak == nullptr) return 0;
+  // The library opens a sound device of its own. Where a device takes one user at a
+  // time (a sound card without a mixer, SDL's silent driver) it would find the game's
+  // open, return at once and the text would go unheard.
+  ReleasedSoundDevice released(sound_);
   speak(requestPath.c_str());
   return 1;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sound.h"
+
 namespace brelio {
 
 constexpr std::wstring_view kSpeechRequestFileName = L"msspeak2.xml";
@@ -17,8 +19,9 @@ using SpeakExeFunction = int (*)(const wchar_t* requestPath);
 
 class SpeechRequest {
  public:
-  // Both folders end in a separator.
-  SpeechRequest(std::wstring dataFolder, std::wstring programFolder);
+  // Both folders end in a separator. `sound` is the game's own sound device, let go
+  // while the library speaks.
+  SpeechRequest(std::wstring dataFolder, std::wstring programFolder, Sound& sound);
 
   // Reads `text` aloud and returns once it has been spoken: 1 when the request file
   // was written and the library was tried, 0 when the file could not be written (also
@@ -28,7 +31,9 @@ class SpeechRequest {
   int SpeakText(std::wstring_view text) const;
 
   // Loads the library, calls its export with `requestPath` and frees it again: 1
-  // after the export ran, 0 when the library or its export is missing.
+  // after the export ran, 0 when the library or its export is missing. During the
+  // call the game's sound device is released (what plays stops) and taken back after
+  // it, so that the library finds a device where only one can be open at a time.
   int CallSpeechLibrary(const std::wstring& requestPath) const;
 
   std::wstring RequestPath() const { return dataFolder_ + std::wstring(kSpeechRequestFileName); }
@@ -37,6 +42,7 @@ class SpeechRequest {
  private:
   std::wstring dataFolder_;
   std::wstring programFolder_;
+  Sound& sound_;
 };
 
 }  // namespace brelio

@@ -167,8 +167,8 @@ TEST_F(SessionWithCards, TakesTheCommandsAsTheGameStands) {
   testing::FakeMessageBoxes boxes;
   TileGame& tiles = session.Tiles();
   tiles.AttachBoard(view, timers, boxes);
-  session.Frame().m_nGroup = kTileGroup;
-  session.NewTileGame(0, L"ＭＳ ゴシック");
+  ASSERT_TRUE(ApplySetCommand(session.Frame(), 32893));  // tile set 1
+  session.StartTileGame(L"ＭＳ ゴシック");
   ASSERT_EQ(tiles.Board().m_nTileState, kTileWaiting);
   EXPECT_FALSE(CommandEnabled(session, ID_RANKING)) << "the tile game keeps no ranking";
   EXPECT_TRUE(CommandEnabled(session, ID_TILE_START));

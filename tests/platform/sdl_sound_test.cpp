@@ -41,6 +41,10 @@ TEST_F(SdlSoundTest, TheDeviceOpensOnlyWhenFirstNeeded) {
     SdlSound sound(program.WidePath());
     sound.Stop();
     EXPECT_FALSE(sound.HasDevice());
+    // Nor does a greeting's letting go of the device and taking it back open it.
+    sound.ReleaseDevice();
+    sound.ReopenDevice();
+    EXPECT_FALSE(sound.HasDevice());
     EXPECT_TRUE(sound.Play(L"media/beep.wav", kSoundAsync));
     EXPECT_TRUE(sound.HasDevice());
   }

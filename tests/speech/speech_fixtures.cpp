@@ -1,29 +1,10 @@
 #include "speech_fixtures.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "speech/utf8.h"
 
 namespace talvox::testing {
-
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "talvox-test-XXXXXX").string();
-  char* made = mkdtemp(pattern.data());
-  path_ = std::string(made != nullptr ? made : pattern.c_str()) + "/";
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::string TempFolder::Write(const std::string& name, std::string_view bytes) const {
-  std::string path = path_ + name;
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return path;
-}
 
 ScopedEnvironment::ScopedEnvironment(std::string name, const std::optional<std::string>& value)
     : name_(std::move(name)) {

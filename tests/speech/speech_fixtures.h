@@ -6,21 +6,6 @@
 
 namespace talvox::testing {
 
-// A fresh folder under the temporary folder, removed with its content at the end.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  // With a trailing '/'.
-  const std::string& Path() const { return path_; }
-  std::string Write(const std::string& name, std::string_view bytes) const;
-
- private:
-  std::string path_;
-};
-
 // Sets (or, with nullopt, removes) an environment variable for a scope.
 class ScopedEnvironment {
  public:

@@ -18,13 +18,14 @@
 
 #include "speech/wave.h"
 #include "speech_fixtures.h"
+#include "support/temp_folder.h"
 
 namespace talvox {
 namespace {
 
 using testing::RequestDocument;
 using testing::ScopedEnvironment;
-using testing::TempFolder;
+using brelio::testing::TempFolder;
 using testing::Widen;
 
 class LoadedModule {
@@ -57,7 +58,7 @@ class SpeechModuleTest : public ::testing::Test {
   // Speaks a request file holding `bytes`; what was written to the WAV file, if any.
   std::optional<Heard> SpeakBytes(std::string_view bytes) {
     std::remove(wavePath_.c_str());
-    std::string request = folder_.Write("msspeak2.xml", bytes);
+    std::string request = folder_.Write("msspeak2.xml", std::string(bytes));
     EXPECT_EQ(module_.SpeakExe(Widen(request).c_str()), 1);
     return ReadHeard();
   }
@@ -109,6 +110,21 @@ TEST_F(SpeechModuleTest, KanjiAreReadAsLongAsTheirKanaReading) {
 TEST_F(SpeechModuleTest, LatinLettersDigitsAndEntitiesAreRead) {
   for (const char* text : {"Taro 123", "A &amp; B &lt;3&gt;", "すずき&#x3088;し&#12362;"}) {
     ExpectAudible(Speak(text), text);
+  }
+}
+
+TEST_F(SpeechModuleTest, ALetterOfANameIsHeardWhateverMarkStandsBeforeIt) {
+  // Each pair of names as the game writes them: the first has a letter more, which
+  // makes its greeting longer.
+  struct Case {
+    const char* longer;
+    const char* shorter;
+  };
+  for (const Case& c : {Case{"AB&amp;C", "AB"}, Case{"A&lt;B", "A&lt;"}, Case{"A\"B", "A\""}, Case{"A", ""}}) {
+    std::optional<Heard> longer = Speak(std::string("おめでとう、") + c.longer + "さん");
+    std::optional<Heard> shorter = Speak(std::string("おめでとう、") + c.shorter + "さん");
+    ASSERT_TRUE(longer.has_value() && shorter.has_value()) << c.longer;
+    EXPECT_GT(longer->seconds, shorter->seconds + 0.1) << c.longer << " against " << c.shorter;
   }
 }
 
@@ -202,7 +218,11 @@ TEST(SpeechModuleDevice, NoDeviceReturnsWithoutSpeaking) {
   EXPECT_EQ(SpeakOnDevice("no-such-driver", "やまだ"), 1);
 }
 
-TEST(SpeechModuleDevice, LeavesTheGamesOwnSoundDeviceOpen) {
+// A host that keeps a device of its own open during the call finds it open and usable
+// afterwards. Where only one device can be open at a time (SDL's silent driver here, a
+// sound card without a mixer) the module then finds none free and says nothing: that is
+// why the game lets its own device go for the call.
+TEST(SpeechModuleDevice, LeavesADeviceItsHostKeepsOpenAlone) {
   ScopedEnvironment silentDriver("SDL_AUDIODRIVER", "dummy");
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
   SDL_AudioSpec wanted{};
@@ -215,6 +235,29 @@ TEST(SpeechModuleDevice, LeavesTheGamesOwnSoundDeviceOpen) {
   EXPECT_EQ(SpeakOnDevice("dummy", "やまだ"), 1);
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   EXPECT_NE(SDL_GetAudioDeviceStatus(gameDevice), SDL_AUDIO_STOPPED);
+  const std::int16_t silence[64] = {};
+  EXPECT_EQ(SDL_QueueAudio(gameDevice, silence, sizeof silence), 0) << SDL_GetError();
+  SDL_CloseAudioDevice(gameDevice);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The game keeps SDL's audio started and lets its device go while the module speaks.
+// The module speaks on the freed device for the whole greeting and leaves SDL's audio as
+// it found it, so the game's device opens again on the same driver.
+TEST(SpeechModuleDevice, SpeaksOnTheDeviceItsHostLetGoAndLeavesTheHostsAudioStarted) {
+  ScopedEnvironment silentDriver("SDL_AUDIODRIVER", "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(SpeakOnDevice("dummy", "おめでとう、ちょうせんしゃさん"), 1);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  SDL_AudioSpec wanted{};
+  wanted.freq = 44100;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 2;
+  wanted.samples = 1024;
+  SDL_AudioDeviceID gameDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  ASSERT_NE(gameDevice, 0u) << SDL_GetError();
   const std::int16_t silence[64] = {};
   EXPECT_EQ(SDL_QueueAudio(gameDevice, silence, sizeof silence), 0) << SDL_GetError();
   SDL_CloseAudioDevice(gameDevice);

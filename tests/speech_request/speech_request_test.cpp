@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -13,10 +14,13 @@
 #include <string>
 
 #include "platform/file_io.h"
+#include "platform/sdl_sound.h"
 #include "platform/text_codec.h"
 #include "speech_request/speech_request.h"
 #include "speech_request/ssml_document.h"
+#include "support/fakes.h"
 #include "support/temp_folder.h"
+#include "support/wave_files.h"
 
 namespace brelio {
 namespace {
@@ -46,7 +50,7 @@ class SpeechRequestTest : public ::testing::Test {
   }
   void TearDown() override { unsetenv("BRELIO_SPEECH_STUB_RECORD"); }
 
-  SpeechRequest Request(const char* libraryFile) const { return {Utf8ToWide(dataFolder_), FolderOf(libraryFile)}; }
+  SpeechRequest Request(const char* libraryFile) { return {Utf8ToWide(dataFolder_), FolderOf(libraryFile), sound_}; }
   std::string RequestPath() const { return dataFolder_ + "msspeak2.xml"; }
   // What the recording stand-in wrote during the call, if it was called.
   std::optional<std::string> Recorded(const std::string& item) const {
@@ -57,6 +61,7 @@ class SpeechRequestTest : public ::testing::Test {
   // A player's folders may carry Japanese names.
   const std::string dataFolder_ = home_.Path() + "データ/";
   TempFolder record_;
+  testing::FakeSound sound_;
 };
 
 TEST_F(SpeechRequestTest, TheLibraryGetsThePathOfTheRequestWhichIsGoneAfterwards) {
@@ -71,6 +76,9 @@ TEST_F(SpeechRequestTest, TheLibraryGetsThePathOfTheRequestWhichIsGoneAfterwards
   EXPECT_EQ(Recorded("mode"), "100600");  // a regular file, for this user only
   EXPECT_FALSE(EntryExists(RequestPath()));
   EXPECT_FALSE(IsLoaded(BRELIO_RECORDING_STUB));
+  // The game's sound device was let go for the call and is back.
+  EXPECT_EQ(sound_.releases, 1);
+  EXPECT_FALSE(sound_.released);
 }
 
 TEST_F(SpeechRequestTest, WhateverStandsAtTheRequestPathIsReplacedNeverFollowed) {
@@ -108,25 +116,53 @@ TEST_F(SpeechRequestTest, AMissingLibraryOrExportDropsTheTextAndLeavesNoFile) {
   const std::string notALibrary = empty.Write("other/Talvox.so", "not a shared library");
   for (const std::wstring& programFolder :
        {empty.WidePath(), FolderOf(BRELIO_STUB_WITHOUT_EXPORT), FolderOf(notALibrary.c_str())}) {
-    SpeechRequest request(Utf8ToWide(dataFolder_), programFolder);
+    SpeechRequest request(Utf8ToWide(dataFolder_), programFolder, sound_);
     EXPECT_EQ(request.SpeakText(L"佐藤"), 1);
     EXPECT_EQ(request.CallSpeechLibrary(request.RequestPath()), 0);
     EXPECT_TRUE(std::filesystem::is_empty(dataFolder_));
   }
   EXPECT_FALSE(IsLoaded(BRELIO_STUB_WITHOUT_EXPORT));
+  // Nothing spoke, so the game's sounds were never interrupted.
+  EXPECT_EQ(sound_.releases, 0);
 }
 
 TEST_F(SpeechRequestTest, ARequestFileThatCannotBeWrittenDropsTheTextUnspoken) {
   // The data folder is missing, the game has none (no home folder: the request must not
   // land in the current folder), or a folder stands where the file goes.
-  SpeechRequest noFolder(Utf8ToWide(dataFolder_) + L"missing/", FolderOf(BRELIO_RECORDING_STUB));
+  SpeechRequest noFolder(Utf8ToWide(dataFolder_) + L"missing/", FolderOf(BRELIO_RECORDING_STUB), sound_);
   EXPECT_EQ(noFolder.SpeakText(L"佐藤"), 0);
-  SpeechRequest noDataFolder(L"", FolderOf(BRELIO_RECORDING_STUB));
+  SpeechRequest noDataFolder(L"", FolderOf(BRELIO_RECORDING_STUB), sound_);
   EXPECT_EQ(noDataFolder.SpeakText(L"佐藤"), 0);
   std::filesystem::create_directory(RequestPath());
   EXPECT_EQ(Request(BRELIO_RECORDING_STUB).SpeakText(L"佐藤"), 0);
   EXPECT_FALSE(Recorded("path").has_value());
   EXPECT_TRUE(std::filesystem::is_directory(RequestPath()));
+}
+
+// The game's sound device is open from its first board on. Where only one device can be
+// open at a time (SDL's silent driver; a sound card without a mixer) the speech library
+// would find none free and return at once, the greeting unheard.
+TEST(SpokenGreeting, IsSaidBesideTheGamesSoundDeviceWhichPlaysAgainAfterwards) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  unsetenv("TALVOX_WAV_OUT");
+  TempFolder home;
+  TempFolder program;
+  program.Write("media/beep.wav", testing::SilentWave(400));
+  SdlSound sound(program.WidePath());
+  sound.OpenDevice();
+  ASSERT_TRUE(sound.HasDevice());
+
+  SpeechRequest request(home.WidePath(), FolderOf(BRELIO_SPEECH_MODULE), sound);
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(request.SpeakText(L"おめでとう、挑戦者さん"), 1);
+  // The greeting lasts about two seconds, and the call returns only after it.
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+  // A synchronous sound waits for its end only on an open device.
+  ASSERT_TRUE(sound.HasDevice());
+  start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(sound.Play(L"media/beep.wav", kSoundSync));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
 }
 
 }  // namespace

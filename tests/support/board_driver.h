@@ -23,6 +23,8 @@ class WatchingSound : public Sound {
     return true;
   }
   void Stop() override {}
+  void ReleaseDevice() override {}
+  void ReopenDevice() override {}
 
   std::vector<std::wstring> played;
   std::function<void(const std::wstring&)> onPlay;

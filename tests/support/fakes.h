@@ -26,9 +26,16 @@ class FakeSound : public Sound {
     return result;
   }
   void Stop() override { ++stops; }
+  void ReleaseDevice() override {
+    ++releases;
+    released = true;
+  }
+  void ReopenDevice() override { released = false; }
 
   std::vector<SoundRequest> played;
   int stops = 0;
+  int releases = 0;
+  bool released = false;
   bool result = true;
 };
 

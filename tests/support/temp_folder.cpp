@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/text_codec.h"
+#include "platform/utf8.h"
 
 namespace brelio::testing {
 
@@ -20,7 +20,17 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-std::wstring TempFolder::WidePath() const { return Utf8ToWide(path_); }
+// Decoded here rather than by the game's text codec: the speech module's tests use
+// this folder too, and they link nothing of the game.
+std::wstring TempFolder::WidePath() const {
+  std::wstring wide;
+  for (std::size_t pos = 0; pos < path_.size();) {
+    const Utf8Sequence sequence = ReadUtf8Sequence(path_, pos);
+    wide += sequence.valid ? static_cast<wchar_t>(sequence.codePoint) : L'\uFFFD';
+    pos += sequence.length;
+  }
+  return wide;
+}
 
 std::string TempFolder::Write(const std::string& name, const std::string& bytes) const {
   std::filesystem::path file = std::filesystem::path(path_) / name;
