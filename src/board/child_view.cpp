@@ -38,8 +38,7 @@ CChildView::CChildView(GameSession& session, const Config& settings)
       settings_(settings),
       game_(session.Cards()),
       timers_([this](int id) { OnTimer(id); }),
-      tiles_(session.Tiles()),
-      menu_(session.App()) {
+      tiles_(session.Tiles()) {
   game_.AttachBoard(*this, timers_);
   tiles_.AttachBoard(*this, timers_, AppMessageBoxes());
   m_crBackground = ToColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
@@ -77,7 +76,7 @@ bool CChildView::Create(wxWindow* parent) {
     Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateCommand, this, ToWxId(hint));
   }
   LayoutCards();
-  menu_.SetClientSize({GetClientSize().GetWidth(), GetClientSize().GetHeight()});
+  session_.SetBoardSize(ClientSize());
   return true;
 }
 
@@ -116,7 +115,8 @@ void CChildView::PaintBoard(Canvas& canvas) {
     DrawCards(canvas);
   }
   // The open menu is drawn over everything else.
-  if (menu_.IsOpen()) DrawAppleMenu(canvas, menu_.Layout(), menu_.Page(), MenuSource(), menuDrawing_);
+  const AppleMenu& menu = session_.Menu();
+  if (menu.IsOpen()) DrawAppleMenu(canvas, menu.Layout(), menu.Page(), MenuSource(), menuDrawing_);
 }
 
 void CChildView::SetUpTileGameLater() {
@@ -250,8 +250,7 @@ void CChildView::OnSize(wxSizeEvent& event) {
   // Every resize lays the cards out afresh over the whole board, before anything paints
   // or is clicked.
   LayoutCards();
-  menu_.SetClientSize({GetClientSize().GetWidth(), GetClientSize().GetHeight()});
-  if (frame_.m_nGroup == kTileGroup && GetClientSize().GetWidth() != 0) tiles_.LayoutTileBoard();
+  session_.SetBoardSize(ClientSize());
   buffer_.reset();
   Refresh(false);
   event.Skip();
@@ -262,21 +261,21 @@ void CChildView::OnSize(wxSizeEvent& event) {
 // closed they go to the game on the board.
 
 void CChildView::OnLButtonDown(wxMouseEvent& event) {
-  const MenuOutcome outcome = menu_.OnButtonDown({event.GetX(), event.GetY()}, MenuSource());
+  const MenuOutcome outcome = session_.MenuButtonDown({event.GetX(), event.GetY()}, MenuSource());
   if (outcome.action == MenuAction::PassOn) game_.PressCard(event.GetX(), event.GetY(), true);
   else ApplyMenuOutcome(outcome);
   event.Skip();
 }
 
 void CChildView::OnMouseMove(wxMouseEvent& event) {
-  const MenuOutcome outcome = menu_.OnPointerMove({event.GetX(), event.GetY()}, MenuSource());
+  const MenuOutcome outcome = session_.MenuPointerMove({event.GetX(), event.GetY()}, MenuSource());
   if (outcome.action == MenuAction::PassOn) game_.PressCard(event.GetX(), event.GetY(), false);
   else ApplyMenuOutcome(outcome);
   event.Skip();
 }
 
 void CChildView::OnLButtonUp(wxMouseEvent& event) {
-  const MenuOutcome outcome = menu_.OnButtonUp({event.GetX(), event.GetY()}, MenuSource());
+  const MenuOutcome outcome = session_.MenuButtonUp({event.GetX(), event.GetY()}, MenuSource());
   if (outcome.action == MenuAction::PassOn) session_.ReleaseAt(event.GetX(), event.GetY());
   else ApplyMenuOutcome(outcome);
   event.Skip();
@@ -288,7 +287,7 @@ void CChildView::OnLButtonUp(wxMouseEvent& event) {
 void CChildView::OnRButtonDown(wxMouseEvent& event) {
   const RightClick click = session_.RightClickAt(event.GetX(), event.GetY());
   switch (click.target) {
-    case RightClick::Target::Menu: ApplyMenuOutcome(menu_.ToggleTopPage()); break;
+    case RightClick::Target::Menu: ApplyMenuOutcome(session_.ToggleMenu()); break;
     case RightClick::Target::Idiom:
       if (const auto label = session_.OfferLookup(click.entry, DictionaryBaseAddress(settings_))) {
         ShowLookupMenu(*label, event.GetPosition());

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "apple_menu/apple_menu.h"
 #include "apple_menu/apple_menu_painter.h"
 #include "game/card_game.h"
 #include "game/card_layout.h"
@@ -75,8 +74,6 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   void SetQuestionFont(const FontSpec& font) { m_lfQuestion = font; }
   Colour BackgroundColour() const { return m_crBackground; }
   const CardLayout& Layout() const { return layout_; }
-  // The on-board menu: whether it is open, its page and pressed button, where it lies.
-  const AppleMenu& Menu() const { return menu_; }
   // Runs `action` once, when the board's first paint is on its way to the screen: work
   // that the first picture does not need waits for it.
   void AfterFirstPaint(std::function<void()> action) { afterFirstPaint_ = std::move(action); }
@@ -138,7 +135,6 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   std::unique_ptr<CairoCanvas> buffer_;
   TileGame& tiles_;
   bool tileSetUpQueued_ = false;
-  AppleMenu menu_;
   AppleMenuDrawing menuDrawing_;
   std::function<void()> afterFirstPaint_;
 };

@@ -8,7 +8,7 @@ namespace brelio {
 
 void CChildView::OnHint(wxCommandEvent& event) {
   if (!session_.HintsOffered()) return;
-  ApplyMenuOutcome(menu_.CloseForCommand());
+  if (session_.CloseMenu()) RedrawBoard();
   ApplyHintStep(session_.StartHint(FromWxId(event.GetId())));
 }
 

@@ -26,8 +26,9 @@ void CChildView::ApplyMenuOutcome(const MenuOutcome& outcome) {
     case MenuAction::Press:
     case MenuAction::Release: {
       // One cell copied from a picture made when the menu was painted: nothing redraws.
+      const AppleMenu& menu = session_.Menu();
       const Rect changed = DrawAppleMenuButton(BackBuffer(), outcome.button, outcome.action == MenuAction::Press,
-                                               menu_.Layout(), menu_.Page(), menuDrawing_);
+                                               menu.Layout(), menu.Page(), menuDrawing_);
       if (!changed.IsEmpty()) ShowRect(changed);
       return;
     }
@@ -55,14 +56,14 @@ void CChildView::ExecuteAppleMenuCommand(int commandId) {
 void CChildView::ShowRanking() {
   // Refused where its items are grey: the tile game keeps no ranking.
   if (!CommandEnabled(session_, ID_RANKING)) return;
-  ApplyMenuOutcome(menu_.CloseForCommand());
+  if (session_.CloseMenu()) RedrawBoard();
   ShowRankingDialog(this, *this, session_, settings_, frame_.m_nGroup, frame_.CurrentSet(), false, 0);
 }
 
 void CChildView::OnRanking(wxCommandEvent&) { ShowRanking(); }
 
-void CChildView::OnAppleMenu(wxCommandEvent&) { ApplyMenuOutcome(menu_.ToggleTopPage()); }
+void CChildView::OnAppleMenu(wxCommandEvent&) { ApplyMenuOutcome(session_.ToggleMenu()); }
 
-void CChildView::OnModeMenu(wxCommandEvent&) { ApplyMenuOutcome(menu_.ToggleGroupPage(frame_.m_nGroup)); }
+void CChildView::OnModeMenu(wxCommandEvent&) { ApplyMenuOutcome(session_.ToggleGroupMenu()); }
 
 }  // namespace brelio

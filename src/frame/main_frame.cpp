@@ -197,10 +197,7 @@ void CMainFrame::ResumeLastGame() {
 // --- commands ---------------------------------------------------------------------------
 
 void CMainFrame::CloseBoardMenu() {
-  if (app_.MenuPanel == 1) {
-    app_.MenuPanel = 0;
-    m_wndView->RedrawBoard();
-  }
+  if (session_.CloseMenu()) m_wndView->RedrawBoard();
 }
 
 void CMainFrame::OnQuestionSet(wxCommandEvent& event) {

@@ -89,15 +89,12 @@ void CMainFrame::UpdateItemMark(wxUpdateUIEvent& event) {
 }
 
 void CMainFrame::OnKanaKanji(wxCommandEvent&) {
-  int menuPanel = app_.MenuPanel;
   app_.KanaKanji = app_.KanaKanji == 1 ? 0 : 1;
   RebuildMenuCaptions();
   RefreshMenuMarks();
   m_wndView->UpdateCaption();
-  if (menuPanel != 0) {
-    app_.MenuPanel = 1;
-    m_wndView->RedrawBoard();
-  }
+  // The switch leaves the on-board menu open: it is shown again in the other script.
+  if (session_.Menu().IsOpen()) m_wndView->RedrawBoard();
 }
 
 }  // namespace brelio

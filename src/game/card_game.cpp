@@ -69,7 +69,7 @@ void CardGame::StartGame(int startScore) {
   m_nScore = startScore;
   DealCards();
   m_nPhase = kPhasePlaying;
-  ctx_.app.MenuPanel = 0;
+  ctx_.menu.Close();
   view_->RedrawBoard();
 }
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "apple_menu/apple_menu.h"
 #include "game/card_game_view.h"
 #include "game/card_layout.h"
 #include "game/game_end_dialogs.h"
 #include "game/hints.h"
 #include "game/question_set.h"
-#include "model/app_state.h"
 #include "model/frame_state.h"
 #include "model/ranking_table.h"
 #include "platform/crt_random.h"
@@ -44,7 +44,7 @@ constexpr const wchar_t* kMissSound = L"media/chord.wav";
 struct CardGameContext {
   QuestionSet& questions;
   const FrameState& frame;
-  AppState& app;
+  AppleMenu& menu;  // closed by every start of a game
   Sound& sound;
   CrtRandom& random;
   const RankingTable& ranking;

@@ -17,14 +17,19 @@ std::wstring QuestionFolderOf(const std::wstring& programFolder) {
 GameSession::GameSession(std::wstring programFolder, const Clock& clock, Sound& sound)
     : sound_(sound),
       questions_(QuestionFolderOf(programFolder)),
-      cards_({questions_, frame_, app_, sound, random_, ranking_}),
-      tiles_(app_, frame_, sound, random_) {
+      cards_({questions_, frame_, menu_, sound, random_, ranking_}),
+      tiles_(app_, frame_, menu_, sound, random_) {
   app_.ProgramFolder = std::move(programFolder);
   // The file's records are read over an all-empty table.
   FillInitialRanking(ranking_);
   // The one seeding of the game's generator: every later draw continues this sequence.
   const LocalTime now = clock.Now();
   random_.Seed(static_cast<std::uint32_t>(now.second * 100 + now.millisecond));
+}
+
+void GameSession::SetBoardSize(Size client) {
+  menu_.SetClientSize(client);
+  if (frame_.m_nGroup == kTileGroup && client.width != 0) tiles_.LayoutTileBoard();
 }
 
 void GameSession::ReleaseAt(int x, int y) {
@@ -43,7 +48,7 @@ void GameSession::StartTileGame(const std::wstring& faceName) {
   const int set = frame_.m_nSelectedSet[kTileGroup];
   questions_.LoadLevelQuestions(set);
   cards_.ClearBoard();
-  app_.MenuPanel = 0;
+  menu_.Close();
   tileIdioms_ = {};
   if (const auto pick = tiles_.NewGame(set, LoadedIdioms(), faceName)) KeepTileIdioms(*pick);
 }

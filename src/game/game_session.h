@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "apple_menu/apple_menu.h"
 #include "game/card_game.h"
 #include "game/hints.h"
 #include "game/question_set.h"
@@ -60,6 +61,8 @@ class GameSession {
   CardGame& Cards() { return cards_; }
   TileGame& Tiles() { return tiles_; }
   const TileGame& Tiles() const { return tiles_; }
+  // The on-board menu: whether it is open, its page and pressed button, where it lies.
+  const AppleMenu& Menu() const { return menu_; }
   // The sound service every part of the game plays through.
   Sound& GameSound() { return sound_; }
 
@@ -86,6 +89,28 @@ class GameSession {
   // The dictionary page of the idiom the last pop-up named, on the service at `base`;
   // nothing before any pop-up or when no safe address can be made of it.
   std::optional<std::wstring> LookupAddressOfEntry(std::wstring_view base) const;
+
+  // The board's client area took size `client`: the on-board menu is laid out over it,
+  // and in the tile group, once the board has a width, the tile board too.
+  void SetBoardSize(Size client);
+
+  // The red apple of the tool bar, or a right click beside the cards: opens the
+  // on-board menu at its top page, or closes it.
+  MenuOutcome ToggleMenu() { return menu_.ToggleTopPage(); }
+  // The green apple: opens the on-board menu at the current group's page, or closes it.
+  MenuOutcome ToggleGroupMenu() { return menu_.ToggleGroupPage(frame_.m_nGroup); }
+  // Closes the on-board menu before a command acts on the board; every close of it comes
+  // here or from the menu's own answers to the mouse. True when it was open: the board
+  // then has to be repainted without it.
+  bool CloseMenu() { return menu_.Close().action == MenuAction::Close; }
+  // The left button went down, the pointer moved, the left button came up, at a client
+  // point of a board whose menu reads `source`: the menu's answer, PassOn while it is
+  // closed.
+  MenuOutcome MenuButtonDown(Point point, const AppleMenuSource& source) { return menu_.OnButtonDown(point, source); }
+  MenuOutcome MenuPointerMove(Point point, const AppleMenuSource& source) {
+    return menu_.OnPointerMove(point, source);
+  }
+  MenuOutcome MenuButtonUp(Point point, const AppleMenuSource& source) { return menu_.OnButtonUp(point, source); }
 
   // A release of the left button on the board while its menu is closed, at client point
   // x, y: a card click, or in the tile group a click on the tile board.
@@ -114,6 +139,7 @@ class GameSession {
   FrameState frame_;
   CrtRandom random_;
   RankingTable ranking_;
+  AppleMenu menu_;
   QuestionSet questions_;
   CardGame cards_;
   CardHints hints_;

@@ -7,8 +7,6 @@ namespace brelio {
 // What the frame, the board and the dialogs share of a running game; it lives in the
 // game session.
 struct AppState {
-  // 1 while the board's on-board menu is open.
-  int MenuPanel = 0;
   // Which text of every hiragana/kanji pair is shown: 0 hiragana, 1 kanji.
   int KanaKanji = 1;
   // 1 once the ranking table changed in this run (it is then saved at exit).

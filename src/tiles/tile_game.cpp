@@ -12,8 +12,9 @@ const wchar_t* HelperLeavesMessage(int kanaKanji) {
   return kanaKanji == 0 ? L"オタスケマンたいじょう" : L"オタスケマン退場";
 }
 
-TileGame::TileGame(const AppState& app, const FrameState& frame, Sound& sound, CrtRandom& random)
-    : app_(app), frame_(frame), sound_(sound), random_(random) {}
+TileGame::TileGame(const AppState& app, const FrameState& frame, const AppleMenu& menu, Sound& sound,
+                   CrtRandom& random)
+    : app_(app), frame_(frame), menu_(menu), sound_(sound), random_(random) {}
 
 TileGame::~TileGame() = default;
 
@@ -223,7 +224,7 @@ void TileGame::RevealTick() {
 
 void TileGame::ReplayTick() {
   // A replayed click never goes into the on-board menu: it waits until the menu closes.
-  if (app_.MenuPanel == 1) {
+  if (menu_.IsOpen()) {
     timers_->Start(kTileTimer, kReplayDelay);
     return;
   }

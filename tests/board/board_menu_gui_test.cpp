@@ -43,13 +43,13 @@ class BoardMenuGui : public testing::GameWithWatchedSound {
     Mouse(wxEVT_LEFT_UP, point);
   }
   Point CellCentre(int cell) {
-    const Rect face = Board().Menu().Layout().RaisedFace(cell);
+    const Rect face = Frame().Session().Menu().Layout().RaisedFace(cell);
     return {(face.left + face.right) / 2, (face.top + face.bottom) / 2};
   }
   void ClickCell(int cell) { Click(CellCentre(cell)); }
   void ClickBackArrow() {
     // The drawn half of the arrow, inside the panel.
-    const Rect arrow = Board().Menu().Layout().BackArrow();
+    const Rect arrow = Frame().Session().Menu().Layout().BackArrow();
     Click({arrow.right - 4, (arrow.top + arrow.bottom) / 2});
   }
   Point BesideTheCards() {
@@ -67,7 +67,7 @@ class BoardMenuGui : public testing::GameWithWatchedSound {
     }
     return (wxGetLocalTimeMillis() - since).ToLong();
   }
-  const AppleMenu& Menu() { return Board().Menu(); }
+  const AppleMenu& Menu() { return Frame().Session().Menu(); }
 };
 
 TEST_F(BoardMenuGui, BothAppleButtonsAndARightClickBesideTheCardsOpenAndCloseIt) {

@@ -109,7 +109,7 @@ TEST_F(DictionaryLookupGui, AFaceUpCardOffersItsIdiomAndItsChoiceOpensTheDiction
   ASSERT_EQ(shell.opened.size(), 1u);
   EXPECT_EQ(shell.opened[0].rfind(L"https://sakura-paris.org/dict/%E5%A4%A7%E8%BE%9E%E6%9E%97/prefix/%", 0), 0u)
       << ::testing::PrintToString(shell.opened[0]);
-  EXPECT_FALSE(Board().Menu().IsOpen());
+  EXPECT_FALSE(Frame().Session().Menu().IsOpen());
 }
 
 TEST_F(DictionaryLookupGui, AFaceDownCardOrAnEntrySwitchedOffOffersNothing) {
@@ -119,13 +119,13 @@ TEST_F(DictionaryLookupGui, AFaceDownCardOrAnEntrySwitchedOffOffersNothing) {
   EXPECT_TRUE(shell.opened.empty());
 
   EXPECT_FALSE(RightClickAndChoose(CentreOf(2), "").has_value());  // face down
-  EXPECT_FALSE(Board().Menu().IsOpen());
+  EXPECT_FALSE(Frame().Session().Menu().IsOpen());
   EXPECT_EQ(Frame().State().m_nDictEntry, -1);
 
   SendMenuCommand(Frame(), ID_DICT_MENU);
   ASSERT_EQ(Frame().State().m_bDictMenu, 0);
   EXPECT_FALSE(RightClickAndChoose(CentreOf(8), "").has_value());
-  EXPECT_FALSE(Board().Menu().IsOpen());
+  EXPECT_FALSE(Frame().Session().Menu().IsOpen());
   EXPECT_TRUE(shell.opened.empty());
 }
 

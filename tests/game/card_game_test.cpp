@@ -163,14 +163,14 @@ class CardGameTest : public ::testing::Test {
   Events events;
   QuestionSet questions{folder.WidePath()};
   FrameState frame;
-  AppState app;
+  AppleMenu menu;
   LoggingSound sound{events};
   FakeTimers timers;
   CrtRandom random;
   RankingTable ranking;
   RecordingView view{events};
   RecordingDialogs dialogs;
-  CardGame game{{questions, frame, app, sound, random, ranking}};
+  CardGame game{{questions, frame, menu, sound, random, ranking}};
 };
 
 // --- deal -----------------------------------------------------------------------
@@ -240,7 +240,8 @@ TEST_F(CardGameTest, GameStartLoadsTheGroupsLevelAndLeavesNoTraceOfTheOldGame) {
     CardGameTestAccess::SetRound(game, 2);
     CardGameTestAccess::SetMatched(game, 14);
     CardGameTestAccess::SetPhase(game, kPhaseGameOver);
-    app.MenuPanel = 1;
+    if (!menu.IsOpen()) menu.ToggleTopPage();
+    ASSERT_TRUE(menu.IsOpen());
     timers.Start(kBoardTimer, 1000);
     sound.stops = 0;
     Start(c.group, c.set);
@@ -253,7 +254,7 @@ TEST_F(CardGameTest, GameStartLoadsTheGroupsLevelAndLeavesNoTraceOfTheOldGame) {
     EXPECT_EQ(game.Matched(), 0);
     EXPECT_EQ(game.ActiveHintMode(), kHintNone);
     EXPECT_FALSE(game.InputLocked());
-    EXPECT_EQ(app.MenuPanel, 0);
+    EXPECT_FALSE(menu.IsOpen());
     EXPECT_FALSE(timers.IsRunning(kBoardTimer));
     EXPECT_GE(sound.stops, 1);
   }
@@ -664,7 +665,7 @@ TEST_F(CardGameTest, RoundChangeForgetsTheHintMode) {
 }
 
 TEST_F(CardGameTest, WithoutDialogsAFinishedGameStartsTheSetAgain) {
-  CardGame plain{{questions, frame, app, sound, random, ranking}};
+  CardGame plain{{questions, frame, menu, sound, random, ranking}};
   plain.AttachBoard(view, timers);
   frame.m_nGroup = 4;
   frame.m_nSelectedSet[4] = 11;

@@ -294,13 +294,14 @@ class SessionWithTiles : public SessionWithCards {
 TEST_F(SessionWithTiles, ATileSetCommandStartsTheWholeTileGame) {
   Start(1);
   session.StartHint(ID_HINT_ALL);
-  session.App().MenuPanel = 1;
+  session.ToggleMenu();
+  ASSERT_TRUE(session.Menu().IsOpen());
   StartTileSet(32896);  // tile set 2
   EXPECT_EQ(session.Frame().m_nGroup, kTileGroup);
   EXPECT_EQ(session.Questions().File(), L"kw_level2.txt");
   EXPECT_EQ(session.Cards().CardCount(), 0) << "the card game is cleared away";
   EXPECT_EQ(session.Cards().ActiveHintMode(), kHintNone);
-  EXPECT_EQ(session.App().MenuPanel, 0);
+  EXPECT_FALSE(session.Menu().IsOpen());
   const TileGame& tiles = session.Tiles();
   EXPECT_FALSE(tiles.NeedsSetUp());
   EXPECT_EQ(tiles.Board(), ResetTileBoard());
