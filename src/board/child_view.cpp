@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "game/board_painter.h"
-#include "game/command_state.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/ranking_dialog.h"
 #include "cards/court_card_picker.h"
@@ -33,7 +32,6 @@ Colour ToColour(const wxColour& colour) { return Rgb(colour.Red(), colour.Green(
 
 CChildView::CChildView(GameSession& session, const Config& settings)
     : session_(session),
-      app_(session.App()),
       frame_(session.Frame()),
       settings_(settings),
       game_(session.Cards()),
@@ -42,7 +40,6 @@ CChildView::CChildView(GameSession& session, const Config& settings)
   game_.AttachBoard(*this, timers_);
   tiles_.AttachBoard(*this, timers_, AppMessageBoxes());
   m_crBackground = ToColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-  InitQuestionFont();
   m_menuLookup.Insert(0, ToWxId(ID_LOOKUP_MEANING), kLookupItemText);
 }
 
@@ -80,15 +77,6 @@ bool CChildView::Create(wxWindow* parent) {
   return true;
 }
 
-void CChildView::InitQuestionFont() {
-  m_lfQuestion = FontSpec{};
-  m_lfQuestion.height = 18;
-  m_lfQuestion.weight = 400;
-  m_lfQuestion.italic = false;
-  m_lfQuestion.underline = false;
-  m_lfQuestion.faceName = L"ＭＳ ゴシック";
-}
-
 // --- painting ------------------------------------------------------------------------
 
 bool CChildView::EnsureBackBuffer() {
@@ -108,7 +96,7 @@ Canvas& CChildView::BackBuffer() {
 void CChildView::PaintBoard(Canvas& canvas) {
   Size client = canvas.GetSize();
   PaintBoardBackground(canvas, client, m_crBackground);
-  if (frame_.m_nGroup == kTileGroup) {
+  if (frame_.Group() == kTileGroup) {
     if (tiles_.NeedsSetUp()) SetUpTileGameLater();
     else tiles_.Paint(canvas);
   } else {
@@ -116,7 +104,7 @@ void CChildView::PaintBoard(Canvas& canvas) {
   }
   // The open menu is drawn over everything else.
   const AppleMenu& menu = session_.Menu();
-  if (menu.IsOpen()) DrawAppleMenu(canvas, menu.Layout(), menu.Page(), MenuSource(), menuDrawing_);
+  if (menu.IsOpen()) DrawAppleMenu(canvas, menu.Layout(), menu.Page(), session_.MenuSource(), menuDrawing_);
 }
 
 void CChildView::SetUpTileGameLater() {
@@ -124,8 +112,8 @@ void CChildView::SetUpTileGameLater() {
   tileSetUpQueued_ = true;
   CallAfter([this] {
     tileSetUpQueued_ = false;
-    if (frame_.m_nGroup != kTileGroup || !tiles_.NeedsSetUp() || !HasItsSize()) return;
-    session_.SetUpTileGame(m_lfQuestion.faceName);
+    if (frame_.Group() != kTileGroup || !tiles_.NeedsSetUp() || !HasItsSize()) return;
+    session_.SetUpTileGame();
     RedrawBoard();
   });
 }
@@ -166,7 +154,7 @@ void CChildView::DrawCardOn(Canvas& canvas, int card) {
   face.raised = state == kCardRaised;
   face.halfMark = game_.ShowsHalfMark(card);
   face.halfIndex = record.half;
-  DrawCardFaceUp(canvas, rect, face, m_lfQuestion);
+  DrawCardFaceUp(canvas, rect, face, session_.QuestionFont());
 }
 
 void CChildView::DrawProgressOn(Canvas& canvas) {
@@ -232,13 +220,13 @@ void CChildView::DrawProgress() {
 
 void CChildView::UpdateCaption() {
   // A title bar holds one line: the captions' line feeds show as blanks there.
-  if (wxWindow* frame = GetParent()) frame->SetLabel(wxString(FrameWindowTitle(app_, frame_)));
+  if (wxWindow* frame = GetParent()) frame->SetLabel(wxString(FrameWindowTitle(session_.App(), frame_)));
 }
 
 void CChildView::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   EnsureBackBuffer();
-  if (frame_.m_nGroup == kTileGroup && tiles_.NeedsSetUp()) SetUpTileGameLater();
+  if (frame_.Group() == kTileGroup && tiles_.NeedsSetUp()) SetUpTileGameLater();
   wxGraphicsContext* gc = dc.GetGraphicsContext();
   auto* cr = gc != nullptr ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
   if (cr == nullptr) return;
@@ -261,21 +249,21 @@ void CChildView::OnSize(wxSizeEvent& event) {
 // closed they go to the game on the board.
 
 void CChildView::OnLButtonDown(wxMouseEvent& event) {
-  const MenuOutcome outcome = session_.MenuButtonDown({event.GetX(), event.GetY()}, MenuSource());
+  const MenuOutcome outcome = session_.MenuButtonDown({event.GetX(), event.GetY()});
   if (outcome.action == MenuAction::PassOn) game_.PressCard(event.GetX(), event.GetY(), true);
   else ApplyMenuOutcome(outcome);
   event.Skip();
 }
 
 void CChildView::OnMouseMove(wxMouseEvent& event) {
-  const MenuOutcome outcome = session_.MenuPointerMove({event.GetX(), event.GetY()}, MenuSource());
+  const MenuOutcome outcome = session_.MenuPointerMove({event.GetX(), event.GetY()});
   if (outcome.action == MenuAction::PassOn) game_.PressCard(event.GetX(), event.GetY(), false);
   else ApplyMenuOutcome(outcome);
   event.Skip();
 }
 
 void CChildView::OnLButtonUp(wxMouseEvent& event) {
-  const MenuOutcome outcome = session_.MenuButtonUp({event.GetX(), event.GetY()}, MenuSource());
+  const MenuOutcome outcome = session_.MenuButtonUp({event.GetX(), event.GetY()});
   if (outcome.action == MenuAction::PassOn) session_.ReleaseAt(event.GetX(), event.GetY());
   else ApplyMenuOutcome(outcome);
   event.Skip();
@@ -323,12 +311,12 @@ void CChildView::ShowLookupMenu(const std::wstring& label, wxPoint point) {
 }
 
 void CChildView::OnUpdateCommand(wxUpdateUIEvent& event) {
-  event.Enable(CommandEnabled(session_, FromWxId(event.GetId())));
+  event.Enable(session_.CommandEnabled(FromWxId(event.GetId())));
 }
 
 int CChildView::OnGameRequest(const GameRequest& request) {
   if (const auto* speak = std::get_if<SpeakRequest>(&request)) {
-    SpeechRequest(DataFolder(), app_.ProgramFolder, session_.GameSound()).SpeakText(speak->text);
+    SpeechRequest(DataFolder(), session_.App().ProgramFolder(), session_.GameSound()).SpeakText(speak->text);
   }
   return 0;
 }

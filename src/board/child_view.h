@@ -16,8 +16,6 @@
 #include "game/card_game.h"
 #include "game/card_layout.h"
 #include "game/game_session.h"
-#include "model/app_state.h"
-#include "model/frame_state.h"
 #include "model/game_request.h"
 #include "platform/cairo_canvas.h"
 #include "platform/config.h"
@@ -70,8 +68,6 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   Canvas& BackBuffer() override;
   void ShowRect(const Rect& rect) override;
 
-  const FontSpec& QuestionFont() const { return m_lfQuestion; }
-  void SetQuestionFont(const FontSpec& font) { m_lfQuestion = font; }
   Colour BackgroundColour() const { return m_crBackground; }
   const CardLayout& Layout() const { return layout_; }
   // Runs `action` once, when the board's first paint is on its way to the screen: work
@@ -79,7 +75,6 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   void AfterFirstPaint(std::function<void()> action) { afterFirstPaint_ = std::move(action); }
 
  private:
-  void InitQuestionFont();
   // Lays the card places out over the client area; every size change does.
   void LayoutCards();
   void DrawCards(Canvas& canvas);
@@ -110,8 +105,6 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   int LookupMenuHeight();
 
   // --- the on-board menu (child_view_menu.cpp) ---------------------------------------
-  // What the menu's pages read of the game.
-  AppleMenuSource MenuSource() const;
   // Does what the menu's answer to an event asks: press feedback, a repaint, a command.
   void ApplyMenuOutcome(const MenuOutcome& outcome);
   // A command chosen in the menu: the ranking here, every other one through the frame.
@@ -123,13 +116,11 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   void ApplyHintStep(const HintStep& step);
 
   GameSession& session_;
-  AppState& app_;
   const FrameState& frame_;
   const Config& settings_;
   CardGame& game_;
   WxTimers timers_;
   CardLayout layout_;
-  FontSpec m_lfQuestion;
   Colour m_crBackground = 0;
   wxMenu m_menuLookup;
   std::unique_ptr<CairoCanvas> buffer_;

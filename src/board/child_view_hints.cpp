@@ -21,7 +21,7 @@ void CChildView::ApplyHintStep(const HintStep& step) {
 void CChildView::OnTimer(int id) {
   // In the tile group both timers belong to the tile game (a hint arms none there);
   // elsewhere timer 1 serves the hint sequences.
-  if (frame_.m_nGroup == kTileGroup) tiles_.OnTimer(id);
+  if (frame_.Group() == kTileGroup) tiles_.OnTimer(id);
   else if (id == kBoardTimer) ApplyHintStep(session_.HintTick());
 }
 

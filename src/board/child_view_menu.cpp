@@ -1,22 +1,11 @@
 // The board's on-board menu: the tool-bar buttons that open and close it, what its
 // answers to the mouse ask of the window, and the commands chosen in it.
 
-#include <wx/frame.h>
-#include <wx/statusbr.h>
-
 #include "board/child_view.h"
 #include "dialogs/ranking_dialog.h"
-#include "game/command_state.h"
 #include "model/command_ids.h"
 
 namespace brelio {
-
-AppleMenuSource CChildView::MenuSource() const {
-  const auto* frame = dynamic_cast<const wxFrame*>(GetParent());
-  const wxStatusBar* bar = frame != nullptr ? frame->GetStatusBar() : nullptr;
-  return {app_, frame_, bar != nullptr && bar->IsShown(),
-          [this](int commandId) { return CommandEnabled(session_, commandId); }};
-}
 
 void CChildView::ApplyMenuOutcome(const MenuOutcome& outcome) {
   switch (outcome.action) {
@@ -55,9 +44,9 @@ void CChildView::ExecuteAppleMenuCommand(int commandId) {
 
 void CChildView::ShowRanking() {
   // Refused where its items are grey: the tile game keeps no ranking.
-  if (!CommandEnabled(session_, ID_RANKING)) return;
+  if (!session_.CommandEnabled(ID_RANKING)) return;
   if (session_.CloseMenu()) RedrawBoard();
-  ShowRankingDialog(this, *this, session_, settings_, frame_.m_nGroup, frame_.CurrentSet(), false, 0);
+  ShowRankingDialog(this, *this, session_, settings_, frame_.Group(), frame_.CurrentSet(), false, 0);
 }
 
 void CChildView::OnRanking(wxCommandEvent&) { ShowRanking(); }

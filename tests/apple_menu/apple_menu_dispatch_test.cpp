@@ -55,14 +55,14 @@ struct Case {
 // A 1000 × 700 board in group 3, outside a tile game, with its menu.
 struct Board {
   Board() {
-    frame.m_nGroup = 3;
+    frame.Choose(3, 0);
     menu.SetClientSize({1000, 700});
   }
 
   std::vector<std::string> Run(const std::vector<Event>& events) {
     std::vector<std::string> outcomes;
     // Outside a tile game the game does not take the helper.
-    const AppleMenuSource source{app, frame, true, [](int id) { return id != ID_SOLVE_TILES; }};
+    const AppleMenuSource source{app, frame, [](int id) { return id != ID_SOLVE_TILES; }};
     for (const Event& e : events) {
       MenuOutcome outcome;
       switch (e.kind) {
@@ -70,7 +70,7 @@ struct Board {
         case 'M': outcome = menu.OnPointerMove(e.point, source); break;
         case 'U': outcome = menu.OnButtonUp(e.point, source); break;
         case 'A': outcome = menu.ToggleTopPage(); break;
-        case 'G': outcome = menu.ToggleGroupPage(frame.m_nGroup); break;
+        case 'G': outcome = menu.ToggleGroupPage(frame.Group()); break;
         case 'C': outcome = menu.Close(); break;
       }
       outcomes.push_back(Describe(outcome));

@@ -48,7 +48,7 @@ struct PointsDialogTest : ::testing::Test {
 };
 
 TEST_F(PointsDialogTest, CountsUpThenOffersOkAndOneCourtCard) {
-  app.KanaKanji = 1;
+  ASSERT_TRUE(app.SetScript(1));
   auto dialog = std::make_unique<CMyPoints>(board, frame, app, 13, true, &timers);
   const wxSize ownSize = dialog->GetSize();  // the toolkit may settle it a pixel off once shown
   dialog->Show();
@@ -76,7 +76,7 @@ TEST_F(PointsDialogTest, CountsUpThenOffersOkAndOneCourtCard) {
 }
 
 TEST_F(PointsDialogTest, EscapeDuringTheCountCancelsWithoutACourtCard) {
-  app.KanaKanji = 0;
+  ASSERT_TRUE(app.SetScript(0));
   CMyPoints dialog(board, frame, app, 50, true, &timers);
   dialog.Show();
   EXPECT_EQ(dialog.GetTitle(), L"かくとくてんすう");

@@ -66,7 +66,7 @@ std::string ChooserFamily(GtkFontChooser* chooser) {
 TEST(FrameOptions, FontDialogOpensOnTheInstalledFaceAndCancelChangesNothing) {
   RunningGame game;
   ASSERT_NE(game.frame, nullptr);
-  const FontSpec before = game.frame->Board().QuestionFont();
+  const FontSpec before = game.frame->Session().QuestionFont();
   std::string family;
   FontDialogAnswer cancel([&family](GtkFontChooser* chooser) {
     family = ChooserFamily(chooser);
@@ -75,7 +75,7 @@ TEST(FrameOptions, FontDialogOpensOnTheInstalledFaceAndCancelChangesNothing) {
   SendMenuCommand(*game.frame, ID_QUESTION_FONT);
   ASSERT_EQ(cancel.answered, 1);
   EXPECT_EQ(wxString::FromUTF8(family), wxString(InstalledFaceFor(L"ＭＳ ゴシック")));
-  EXPECT_EQ(game.frame->Board().QuestionFont(), before);
+  EXPECT_EQ(game.frame->Session().QuestionFont(), before);
 }
 
 TEST(FrameOptions, ChosenFontIsUsedAndItsFaceAndWeightSurviveARestart) {
@@ -88,7 +88,7 @@ TEST(FrameOptions, ChosenFontIsUsedAndItsFaceAndWeightSurviveARestart) {
   SendMenuCommand(*game.frame, ID_QUESTION_FONT);
   ASSERT_EQ(keep.answered, 1);
   EXPECT_FALSE(game.frame->Session().Menu().IsOpen());  // the on-board menu closed first
-  EXPECT_EQ(game.frame->Board().QuestionFont(), (FontSpec{18, 400, false, false, L"ＭＳ ゴシック"}));
+  EXPECT_EQ(game.frame->Session().QuestionFont(), (FontSpec{18, 400, false, false, L"ＭＳ ゴシック"}));
 
   FontDialogAnswer choose([](GtkFontChooser* chooser) {
     gtk_font_chooser_set_font(chooser, "Noto Serif CJK JP Bold 15");
@@ -96,12 +96,12 @@ TEST(FrameOptions, ChosenFontIsUsedAndItsFaceAndWeightSurviveARestart) {
   });
   SendMenuCommand(*game.frame, ID_QUESTION_FONT);
   ASSERT_EQ(choose.answered, 1);
-  EXPECT_EQ(game.frame->Board().QuestionFont(), (FontSpec{20, 700, false, false, L"Noto Serif CJK JP"}));
+  EXPECT_EQ(game.frame->Session().QuestionFont(), (FontSpec{20, 700, false, false, L"Noto Serif CJK JP"}));
 
   // Only the face and the weight are kept between runs.
   game.Restart();
   ASSERT_NE(game.frame, nullptr);
-  EXPECT_EQ(game.frame->Board().QuestionFont(), (FontSpec{18, 700, false, false, L"Noto Serif CJK JP"}));
+  EXPECT_EQ(game.frame->Session().QuestionFont(), (FontSpec{18, 700, false, false, L"Noto Serif CJK JP"}));
 }
 
 TEST(FrameOptions, ManualOpensFromTheProgramFolderOrTellsWhyNot) {
@@ -111,7 +111,7 @@ TEST(FrameOptions, ManualOpensFromTheProgramFolderOrTellsWhyNot) {
   testing::FakeMessageBoxes boxes;
   game.frame->SetShell(shell);
   MessageBoxes* appBoxes = SetAppMessageBoxes(&boxes);
-  const std::wstring path = game.frame->App().ProgramFolder + L"操作説明書ぶれりお四字熟語.pdf";
+  const std::wstring path = game.frame->Session().App().ProgramFolder() + L"操作説明書ぶれりお四字熟語.pdf";
 
   SendMenuCommand(*game.frame, ID_MANUAL);
   ASSERT_EQ(shell.opened.size(), 1u);
@@ -211,18 +211,18 @@ TEST(FrameOptions, DictionarySwitchesCloseTheBoardMenuAndAreKeptForTheNextRun) {
   OpenBoardMenu(*game.frame);
   ChooseFromMenuBar(*game.frame, ID_DICT_MENU);
   EXPECT_FALSE(game.frame->Session().Menu().IsOpen());
-  EXPECT_EQ(game.frame->State().m_bDictMenu, 0);
+  EXPECT_FALSE(game.frame->Session().Frame().DictMenu());
   SendMenuCommand(*game.frame, ID_DICT_DAIJIRIN);
-  EXPECT_EQ(game.frame->State().m_nDictionary, 1);
+  EXPECT_EQ(game.frame->Session().Frame().Dictionary(), 1);
 
   game.Restart();
   ASSERT_NE(game.frame, nullptr);
-  EXPECT_EQ(game.frame->State().m_bDictMenu, 0);
-  EXPECT_EQ(game.frame->State().m_nDictionary, 1);
+  EXPECT_FALSE(game.frame->Session().Frame().DictMenu());
+  EXPECT_EQ(game.frame->Session().Frame().Dictionary(), 1);
   SendMenuCommand(*game.frame, ID_DICT_MENU);
   ChooseFromMenuBar(*game.frame, ID_DICT_KOJIEN);
-  EXPECT_EQ(game.frame->State().m_bDictMenu, 1);
-  EXPECT_EQ(game.frame->State().m_nDictionary, 0);
+  EXPECT_TRUE(game.frame->Session().Frame().DictMenu());
+  EXPECT_EQ(game.frame->Session().Frame().Dictionary(), 0);
 }
 
 TEST(FrameOptions, AboutBoxOpensFromTheHelpMenuAndTheBoardMenuWithTheBoardMenuClosed) {

@@ -114,8 +114,7 @@ class CardGameTest : public ::testing::Test {
   }
 
   void Start(int group, int set) {
-    frame.m_nGroup = group;
-    frame.m_nSelectedSet[static_cast<std::size_t>(group)] = set;
+    ASSERT_TRUE(frame.Choose(group, set));
     if (IsMemoryGroup(group))
       game.StartMemoryGame();
     else
@@ -192,8 +191,7 @@ TEST_F(CardGameTest, DealPlacesTheCardsOfTheSeedAndDrawsExactlyTwelveNumbers) {
   };
   for (const DealCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "group " << c.group << " set " << c.set << " round " << c.round);
-    frame.m_nGroup = c.group;
-    frame.m_nSelectedSet[static_cast<std::size_t>(c.group)] = c.set;
+    ASSERT_TRUE(frame.Choose(c.group, c.set));
     questions.LoadLevelQuestions(c.group / 2);
     CardGameTestAccess::SetRound(game, c.round);
     random.Seed(c.seed);
@@ -279,7 +277,7 @@ TEST_F(CardGameTest, ClearBoardLeavesAnIdleBoardWithoutCards) {
 
 TEST_F(CardGameTest, TheSelectedGroupDecidesWhichGameStarts) {
   for (int group = 0; group < 8; ++group) {
-    frame.m_nGroup = group;
+    ASSERT_TRUE(frame.Choose(group, frame.SelectedSet(group)));
     game.StartSelectedGame();
     EXPECT_EQ(game.Score(), IsMemoryGroup(group) ? 20 : 10) << "group " << group;
     EXPECT_EQ(game.CardStateOf(6), IsMemoryGroup(group) ? kCardFaceDown : kCardFaceUp) << "group " << group;
@@ -516,7 +514,7 @@ TEST_F(CardGameTest, VoicesFollowTheSwitchAndAWrongSecondCardStaysSilentWithoutA
   for (const VoiceCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "voice " << c.voice << " hint " << c.hintMode << " pair " << c.pair);
     Start(1, 0);
-    frame.m_bVoice = c.voice;
+    frame.SetVoice(c.voice == 1);
     game.SetHintMode(c.hintMode);
     const int first = CardShowing(true);
     const int second = c.pair ? PartnerOf(first) : NonPartnerOf(first);
@@ -667,8 +665,7 @@ TEST_F(CardGameTest, RoundChangeForgetsTheHintMode) {
 TEST_F(CardGameTest, WithoutDialogsAFinishedGameStartsTheSetAgain) {
   CardGame plain{{questions, frame, menu, sound, random, ranking}};
   plain.AttachBoard(view, timers);
-  frame.m_nGroup = 4;
-  frame.m_nSelectedSet[4] = 11;
+  ASSERT_TRUE(frame.Choose(4, 11));
   plain.AddPoints(77);
   CardGameTestAccess::SetPhase(plain, kPhaseGameOver);
   plain.FinishGame();

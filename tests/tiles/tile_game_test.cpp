@@ -58,7 +58,7 @@ class TileGameTest : public ::testing::Test {
  protected:
   TileGameTest() {
     random.Seed(1234);
-    frame.m_nGroup = kTileGroup;
+    frame.Choose(kTileGroup, 0);
     game.AttachBoard(view, timers, boxes);
     game.ResetTileBoard();
   }
@@ -305,7 +305,7 @@ TEST_F(TileGameTest, ThePlayerSolvesItFanfareSlideBackAndMessage) {
 }
 
 TEST_F(TileGameTest, SoundOffSolvesSilently) {
-  frame.m_bVoice = 0;
+  frame.SetVoice(false);
   StartAndReveal();
   for (int target : ShortestClicks(game.Board())) {
     game.ClickTile(target == kParkingSlot ? SlotPoint() : CellPoint(target), false);
@@ -315,7 +315,7 @@ TEST_F(TileGameTest, SoundOffSolvesSilently) {
 }
 
 TEST_F(TileGameTest, TheHelperReplaysEveryHalfSecondToASolvedBoardThenLeaves) {
-  app.KanaKanji = 0;
+  ASSERT_TRUE(app.SetScript(0));
   StartAndReveal();
   ASSERT_TRUE(game.CanSolve());
   game.OnSolveTiles();
