@@ -72,7 +72,6 @@ bool CChildView::Create(wxWindow* parent) {
     Bind(wxEVT_MENU, &CChildView::OnHint, this, ToWxId(hint));
     Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateCommand, this, ToWxId(hint));
   }
-  LayoutCards();
   session_.SetBoardSize(ClientSize());
   return true;
 }
@@ -129,12 +128,6 @@ void CChildView::ShowMessage(const std::wstring& text, int milliseconds) {
   ShowMessageBox(this, text, milliseconds, session_.Random());
 }
 
-void CChildView::LayoutCards() {
-  wxSize client = GetClientSize();
-  layout_ = brelio::LayoutCards({client.GetWidth(), client.GetHeight()});
-  game_.SetCardRects(layout_.m_rcCards);
-}
-
 void CChildView::DrawCards(Canvas& canvas) {
   DrawProgressOn(canvas);
   for (int i = 0; i < game_.CardCount() && i < kCardPlaces; ++i) DrawCardOn(canvas, i);
@@ -142,7 +135,7 @@ void CChildView::DrawCards(Canvas& canvas) {
 
 void CChildView::DrawCardOn(Canvas& canvas, int card) {
   const int state = game_.CardStateOf(card);
-  const Rect& rect = layout_.m_rcCards[static_cast<std::size_t>(card)];
+  const Rect& rect = game_.CardRects()[static_cast<std::size_t>(card)];
   if (state == kCardRemoved) return;
   if (state == kCardFaceDown) {
     brelio::DrawCardBack(canvas, rect, Picture::CardBack);
@@ -159,8 +152,8 @@ void CChildView::DrawCardOn(Canvas& canvas, int card) {
 
 void CChildView::DrawProgressOn(Canvas& canvas) {
   if (game_.Phase() == kPhaseIdle) return;
-  const int total = (game_.CardCount() * game_.Rounds()) / 2;
-  DrawProgressStrip(canvas, ProgressStripBox(layout_.m_nCardWidth, total), total, game_.Matched());
+  const int total = game_.ProgressTotal();
+  DrawProgressStrip(canvas, ProgressStripBox(game_.Layout().m_nCardWidth, total), total, game_.Matched());
 }
 
 void CChildView::RedrawBoard() {
@@ -192,29 +185,28 @@ void CChildView::ShowRect(const Rect& rect) {
 void CChildView::DrawCard(int card) {
   if (card < 0 || card >= kCardPlaces) return;
   DrawCardOn(BackBuffer(), card);
-  ShowRect(layout_.m_rcCards[static_cast<std::size_t>(card)]);
+  ShowRect(game_.CardRects()[static_cast<std::size_t>(card)]);
 }
 
 void CChildView::RedrawCard(int card) { DrawCard(card); }
 
 void CChildView::EraseCard(int card) {
   if (card < 0 || card >= kCardPlaces) return;
-  const Rect& rect = layout_.m_rcCards[static_cast<std::size_t>(card)];
+  const Rect& rect = game_.CardRects()[static_cast<std::size_t>(card)];
   EraseCardPlace(BackBuffer(), rect, m_crBackground);
   ShowRect({rect.left - 1, rect.top - 1, rect.right + 2, rect.bottom + 2});
 }
 
 void CChildView::DrawCardBack(int card, bool pressed) {
   if (card < 0 || card >= kCardPlaces) return;
-  const Rect& rect = layout_.m_rcCards[static_cast<std::size_t>(card)];
+  const Rect& rect = game_.CardRects()[static_cast<std::size_t>(card)];
   brelio::DrawCardBack(BackBuffer(), rect, pressed ? Picture::CardBackPressed : Picture::CardBack);
   ShowRect(rect);
 }
 
 void CChildView::DrawProgress() {
   DrawProgressOn(BackBuffer());
-  const int total = (game_.CardCount() * game_.Rounds()) / 2;
-  Rect box = ProgressStripBox(layout_.m_nCardWidth, total);
+  const Rect box = ProgressStripBox(game_.Layout().m_nCardWidth, game_.ProgressTotal());
   ShowRect({box.left, box.top, box.right, box.bottom + 1});
 }
 
@@ -237,7 +229,6 @@ void CChildView::OnPaint(wxPaintEvent&) {
 void CChildView::OnSize(wxSizeEvent& event) {
   // Every resize lays the cards out afresh over the whole board, before anything paints
   // or is clicked.
-  LayoutCards();
   session_.SetBoardSize(ClientSize());
   buffer_.reset();
   Refresh(false);

@@ -14,7 +14,6 @@
 
 #include "apple_menu/apple_menu_painter.h"
 #include "game/card_game.h"
-#include "game/card_layout.h"
 #include "game/game_session.h"
 #include "model/game_request.h"
 #include "platform/cairo_canvas.h"
@@ -69,14 +68,11 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   void ShowRect(const Rect& rect) override;
 
   Colour BackgroundColour() const { return m_crBackground; }
-  const CardLayout& Layout() const { return layout_; }
   // Runs `action` once, when the board's first paint is on its way to the screen: work
   // that the first picture does not need waits for it.
   void AfterFirstPaint(std::function<void()> action) { afterFirstPaint_ = std::move(action); }
 
  private:
-  // Lays the card places out over the client area; every size change does.
-  void LayoutCards();
   void DrawCards(Canvas& canvas);
   void DrawCardOn(Canvas& canvas, int card);
   void DrawProgressOn(Canvas& canvas);
@@ -120,7 +116,6 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   const Config& settings_;
   CardGame& game_;
   WxTimers timers_;
-  CardLayout layout_;
   Colour m_crBackground = 0;
   wxMenu m_menuLookup;
   std::unique_ptr<CairoCanvas> buffer_;

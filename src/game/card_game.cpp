@@ -137,7 +137,7 @@ bool CardGame::ShowsHalfMark(int card) const {
 
 int CardGame::CardFromPoint(int x, int y) const {
   for (int i = 0; i < kCardPlaces; ++i) {
-    const Rect& r = m_rcCards[At(i)];
+    const Rect& r = m_layout.m_rcCards[At(i)];
     if (r.HoldsWithEdges({x, y})) return i;
   }
   return -1;

@@ -91,9 +91,13 @@ class CardGame : public HintCards {
   // picks come from.
   bool ShowsHalfMark(int card) const;
 
-  // The card places' rectangles, laid out by the board whenever its size changes.
-  void SetCardRects(const std::array<Rect, kCardPlaces>& rects) { m_rcCards = rects; }
-  const std::array<Rect, kCardPlaces>& CardRects() const { return m_rcCards; }
+  // Where the card places lie: laid out anew whenever the board's size changes, and
+  // read both by the clicks here and by the board's drawing.
+  void SetLayout(const CardLayout& layout) { m_layout = layout; }
+  const CardLayout& Layout() const { return m_layout; }
+  const std::array<Rect, kCardPlaces>& CardRects() const { return m_layout.m_rcCards; }
+  // The apples of the progress strip: one for each idiom of the game's rounds.
+  int ProgressTotal() const { return (m_nCards * m_nRounds) / 2; }
 
   // --- what the board and the hints read -----------------------------------------------
   int CardStateOf(int place) const override { return m_nCardState[static_cast<std::size_t>(place)]; }
@@ -169,7 +173,7 @@ class CardGame : public HintCards {
   int m_bInputLocked = 0;  // set while a hint sequence runs
   int m_nHintMode = kHintNone;
   std::array<QuestionRecord, kCardPlaces> m_cards{};
-  std::array<Rect, kCardPlaces> m_rcCards{};
+  CardLayout m_layout;
 };
 
 }  // namespace brelio

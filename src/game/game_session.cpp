@@ -84,6 +84,7 @@ void GameSession::SetQuestionFont(const FontSpec& font) {
 }
 
 void GameSession::SetBoardSize(Size client) {
+  cards_.SetLayout(LayoutCards(client));
   menu_.SetClientSize(client);
   if (frame_.Group() == kTileGroup && client.width != 0) tiles_.LayoutTileBoard();
 }

@@ -117,8 +117,9 @@ class GameSession {
   void MarkRankingChanged() { app_.MarkRankingChanged(); }
 
   // --- the on-board menu --------------------------------------------------------------
-  // The board's client area took size `client`: the on-board menu is laid out over it,
-  // and in the tile group, once the board has a width, the tile board too.
+  // The board's client area took size `client`: the card places and the on-board menu
+  // are laid out over it, and in the tile group, once the board has a width, the tile
+  // board too.
   void SetBoardSize(Size client);
   // The red apple of the tool bar, or a right click beside the cards: opens the
   // on-board menu at its top page, or closes it.

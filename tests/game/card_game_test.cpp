@@ -102,13 +102,13 @@ class CardGameTest : public ::testing::Test {
     WriteQuestionFiles(folder);
     FillInitialRanking(ranking);
     // Cards 80 x 130 with gaps of 20: x = 5 and y = 5 lie beside every card.
-    std::array<Rect, kCardPlaces> rects;
+    CardLayout layout;
     for (int i = 0; i < kCardPlaces; ++i) {
       const int left = 10 + (i % 6) * 100;
       const int top = 10 + (i / 6) * 150;
-      rects[static_cast<std::size_t>(i)] = {left, top, left + 80, top + 130};
+      layout.m_rcCards[static_cast<std::size_t>(i)] = {left, top, left + 80, top + 130};
     }
-    game.SetCardRects(rects);
+    game.SetLayout(layout);
     game.AttachBoard(view, timers);
     game.AttachDialogs(dialogs);
   }
@@ -250,6 +250,7 @@ TEST_F(CardGameTest, GameStartLoadsTheGroupsLevelAndLeavesNoTraceOfTheOldGame) {
     EXPECT_EQ(game.Phase(), kPhasePlaying);
     EXPECT_EQ(game.Round(), 0);
     EXPECT_EQ(game.Matched(), 0);
+    EXPECT_EQ(game.ProgressTotal(), 18) << "one apple for each idiom of the three rounds";
     EXPECT_EQ(game.ActiveHintMode(), kHintNone);
     EXPECT_FALSE(game.InputLocked());
     EXPECT_FALSE(menu.IsOpen());
@@ -267,6 +268,7 @@ TEST_F(CardGameTest, ClearBoardLeavesAnIdleBoardWithoutCards) {
   for (int i = 0; i < kCardStateSlots; ++i) EXPECT_EQ(State(i), kCardRemoved);
   EXPECT_EQ(game.CardCount(), 0);
   EXPECT_EQ(game.Matched(), 0);
+  EXPECT_EQ(game.ProgressTotal(), 0);
   EXPECT_EQ(game.Phase(), kPhaseIdle);
   EXPECT_EQ(game.ActiveHintMode(), kHintNone);
   EXPECT_FALSE(timers.IsRunning(kBoardTimer));

@@ -93,9 +93,9 @@ class SessionWithCards : public ::testing::Test {
       }
       program.Write(std::string("BrelioMZururir/") + file, WideToUtf8(text));
     }
-    std::array<Rect, kCardPlaces> rects;
-    for (int i = 0; i < kCardPlaces; ++i) rects[static_cast<std::size_t>(i)] = {i * 10, 0, i * 10 + 8, 10};
-    session.Cards().SetCardRects(rects);
+    CardLayout layout;
+    for (int i = 0; i < kCardPlaces; ++i) layout.m_rcCards[static_cast<std::size_t>(i)] = {i * 10, 0, i * 10 + 8, 10};
+    session.Cards().SetLayout(layout);
   }
 
   void Start(int group) {
