@@ -1,6 +1,5 @@
 // The main frame's window placement, its settings between runs and its view options:
 // the voice switch, the small screen, the question font and the manual.
-#include <gtk/gtk.h>
 #include <wx/display.h>
 #include <wx/fontdlg.h>
 #include <wx/statusbr.h>
@@ -11,26 +10,10 @@
 #include "ranking/ranking_file.h"
 #include "model/settings_keys.h"
 #include "platform/message_box.h"
+#include "platform/toolkit_start.h"
 #include "platform/wx_fonts.h"
 
 namespace brelio {
-
-namespace {
-
-// Runs `action` once, when the window system has mapped `widget`.
-void RunOnceMapped(GtkWidget* widget, std::function<void()> action) {
-  auto onMap = +[](GtkWidget* mapped, GdkEvent*, gpointer data) -> gboolean {
-    std::function<void()> run = *static_cast<std::function<void()>*>(data);
-    g_signal_handlers_disconnect_matched(mapped, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, data);
-    run();
-    return FALSE;
-  };
-  g_signal_connect_data(widget, "map-event", G_CALLBACK(onMap), new std::function<void()>(std::move(action)),
-                        [](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); },
-                        GConnectFlags(0));
-}
-
-}  // namespace
 
 void CMainFrame::ActivateFrame() {
   bool activate = true;
@@ -53,7 +36,7 @@ void CMainFrame::ActivateFrame() {
     // maximised or minimised has no normal size to come back to. So once the window is
     // managed and its real place known, it is put at its normal rectangle, and only after
     // that request has gone out does it change its state.
-    RunOnceMapped(static_cast<GtkWidget*>(GetHandle()), [this, show, restoreToMaximized, normal = normalRect_] {
+    RunOnceMapped(*this, [this, show, restoreToMaximized, normal = normalRect_] {
       CallAfter([this, show, restoreToMaximized, normal] {
         normalRect_ = normal;
         PlaceAtNormalRect();

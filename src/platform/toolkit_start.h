@@ -27,6 +27,8 @@ void PaintFirstFrameDirectly(wxWindow& topLevel);
 // Runs `action` once, after the window system has been handed the next frame that
 // `window` paints (the picture is then on its way to the screen).
 void RunAfterNextFrame(wxWindow& window, std::function<void()> action);
+// Runs `action` once, when the window system has mapped `window`.
+void RunOnceMapped(wxWindow& window, std::function<void()> action);
 
 // Start-up measurement: when BRELIO_REPORT_FIRST_PAINT is set, writes
 // "first-paint <CLOCK_MONOTONIC nanoseconds>" on the standard error.
