@@ -5,9 +5,11 @@
 // message boxes).
 
 #include <wx/app.h>
+#include <wx/weakref.h>
 
 #include <memory>
 
+#include "frame/main_frame.h"
 #include "game/game_session.h"
 #include "platform/clock.h"
 #include "platform/config.h"
@@ -15,8 +17,6 @@
 #include "platform/wx_services.h"
 
 namespace brelio {
-
-class CMainFrame;
 
 // What the player is told at start-up when there is no home folder to keep the
 // settings, or the ranking and the names, in: the game runs, but keeps none of them.
@@ -39,7 +39,8 @@ class CBrelioApp : public wxApp {
 
   // The running game; start-up makes it anew.
   GameSession& Session() { return *session_; }
-  CMainFrame* MainFrame() const { return frame_; }
+  // The main frame; null before start-up made it and once it is gone.
+  CMainFrame* MainFrame() const { return frame_.get(); }
   Config& Settings() { return *settings_; }
   Sound& GameSound() { return *sound_; }
   // Start-up uses this sound service instead of the sound device (tests listen to what
@@ -57,7 +58,7 @@ class CBrelioApp : public wxApp {
   SystemClock clock_;
   std::unique_ptr<GameSession> session_;
   WxMessageBoxes messageBoxes_;
-  CMainFrame* frame_ = nullptr;
+  wxWeakRef<CMainFrame> frame_;
 };
 
 }  // namespace brelio

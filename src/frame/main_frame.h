@@ -31,7 +31,7 @@ namespace brelio {
 
 class CMainFrame : public wxFrame, public GameRequestTarget {
  public:
-  // Builds the board's state over the running game's (no window exists yet).
+  // Over the running game's state; no window exists until CreateFrame().
   CMainFrame(GameSession& session, Sound& sound, Config& settings);
   ~CMainFrame() override;
 
