@@ -9,6 +9,7 @@
 #include "frame/main_frame.h"
 #include "ranking/ranking_file.h"
 #include "model/settings_keys.h"
+#include "platform/frame_limits.h"
 #include "platform/message_box.h"
 #include "platform/toolkit_start.h"
 #include "platform/wx_fonts.h"
@@ -16,6 +17,10 @@
 namespace brelio {
 
 void CMainFrame::ActivateFrame() {
+  // The captions come first: the menu bar's width is part of the window's smallest size,
+  // which its placement needs.
+  RebuildMenuCaptions();
+  RefreshMenuMarks();
   bool activate = true;
   if (m_bFirstActivate == 1) {
     m_bFirstActivate = 0;
@@ -23,22 +28,23 @@ void CMainFrame::ActivateFrame() {
     bool restoreToMaximized = false;
     std::optional<WindowPlacement> placement = LoadPlacement(settings_);
     const Rect area = WorkArea();
+    std::optional<Rect> stored;
     if (placement && FitsOnScreens(placement->normal, {area.left, area.top}, Screens())) {
-      normalRect_ = placement->normal;
+      stored = placement->normal;
       show = StartShowOf(*placement);
       restoreToMaximized = placement->maximized;
-    } else {
-      normalRect_ = brelio::SizeToWorkArea({area.Width(), area.Height()});
     }
+    normalRect_ = NormalRectOnWorkArea(stored);
     activate = show != StartShow::MinimizedNoActivate;
     PlaceAtNormalRect();
     // A window manager places a new window where it likes, and a window first shown
     // maximised or minimised has no normal size to come back to. So once the window is
-    // managed and its real place known, it is put at its normal rectangle, and only after
-    // that request has gone out does it change its state.
-    RunOnceMapped(*this, [this, show, restoreToMaximized, normal = normalRect_] {
-      CallAfter([this, show, restoreToMaximized, normal] {
-        normalRect_ = normal;
+    // managed and its real place known, it is put at its normal rectangle (now that the
+    // manager's frame around it counts in its smallest size), and only after that request
+    // has gone out does it change its state.
+    RunOnceMapped(*this, [this, show, restoreToMaximized, stored] {
+      CallAfter([this, show, restoreToMaximized, stored] {
+        normalRect_ = NormalRectOnWorkArea(stored);
         PlaceAtNormalRect();
         CallAfter([this, show, restoreToMaximized] {
           if (show == StartShow::Maximized || restoreToMaximized) Maximize(true);
@@ -47,10 +53,22 @@ void CMainFrame::ActivateFrame() {
       });
     });
   }
-  RebuildMenuCaptions();
-  RefreshMenuMarks();
   if (activate) Show(true);
   else ShowWithoutActivating();
+}
+
+Rect CMainFrame::NormalRectOnWorkArea(const std::optional<Rect>& stored) {
+  const Rect area = WorkArea();
+  const Size workArea{area.Width(), area.Height()};
+  const Size smallest = SmallestFrameSize(*this, workArea.width);
+  return stored ? GrowToSmallest(*stored, smallest, workArea) : brelio::SizeToWorkArea(workArea, smallest);
+}
+
+void CMainFrame::FitToMenuBar() {
+  const Rect fitted = NormalRectOnWorkArea(normalRect_);
+  if (fitted == normalRect_) return;
+  normalRect_ = fitted;
+  if (IsShown() && !IsMaximized() && !IsIconized()) PlaceAtNormalRect();
 }
 
 void CMainFrame::PlaceAtNormalRect() {
@@ -77,15 +95,13 @@ std::vector<ScreenArea> CMainFrame::Screens() {
 }
 
 void CMainFrame::SizeToWorkArea() {
-  Rect area = WorkArea();
-  Rect target = brelio::SizeToWorkArea({area.Width(), area.Height()});
-  normalRect_ = target;
+  normalRect_ = NormalRectOnWorkArea(std::nullopt);
   if (IsMaximized() || IsIconized()) {
     // The window frame changes with the state: size the window once it is back.
     Maximize(false);
     Iconize(false);
-    CallAfter([this, target] {
-      normalRect_ = target;
+    CallAfter([this] {
+      normalRect_ = NormalRectOnWorkArea(std::nullopt);
       PlaceAtNormalRect();
     });
   }
