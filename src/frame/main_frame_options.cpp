@@ -53,6 +53,7 @@ void CMainFrame::ActivateFrame() {
       });
     });
   }
+  SizeBeforeFirstShow(*this);
   if (activate) Show(true);
   else ShowWithoutActivating();
 }

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -69,6 +70,16 @@ void PaintFirstFrameDirectly(wxWindow& topLevel) {
   gtk_widget_set_double_buffered(widget, FALSE);
   G_GNUC_END_IGNORE_DEPRECATIONS
   g_signal_connect_after(widget, "draw", G_CALLBACK(PaintThroughCopyFromNowOn), nullptr);
+}
+
+void SizeBeforeFirstShow(wxWindow& topLevel) {
+  auto* widget = static_cast<GtkWidget*>(topLevel.GetHandle());
+  if (widget == nullptr || gtk_widget_get_realized(widget)) return;
+  GtkRequisition smallest{};
+  gtk_widget_get_preferred_size(widget, &smallest, nullptr);
+  const wxSize size = topLevel.GetSize();
+  GtkAllocation allocation{0, 0, std::max(size.x, smallest.width), std::max(size.y, smallest.height)};
+  gtk_widget_set_allocation(widget, &allocation);
 }
 
 void RunAfterNextFrame(wxWindow& window, std::function<void()> action) {
