@@ -5,6 +5,7 @@
 // message boxes).
 
 #include <wx/app.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/config.h"
 #include "platform/sdl_sound.h"
+#include "platform/session_end.h"
 #include "platform/wx_services.h"
 
 namespace brelio {
@@ -51,6 +53,10 @@ class CBrelioApp : public wxApp {
   }
 
  private:
+  // A logout or a `kill`: the game ends as a window close does, once the dialogs that are
+  // open have been cancelled.
+  void EndAsAWindowCloseDoes();
+
   std::unique_ptr<Config> settings_;
   std::unique_ptr<Sound> sound_;
   // The sound device start-up made, opened once the first board is on the screen.
@@ -59,6 +65,10 @@ class CBrelioApp : public wxApp {
   std::unique_ptr<GameSession> session_;
   WxMessageBoxes messageBoxes_;
   wxWeakRef<CMainFrame> frame_;
+  OpenDialogs openDialogs_;
+  std::unique_ptr<EndSignals> endSignals_;
+  // Looks again whether the cancelled dialogs have returned.
+  std::unique_ptr<wxTimer> endRetry_;
 };
 
 }  // namespace brelio
