@@ -31,8 +31,10 @@ Colour ToColour(const wxColour& colour) { return Rgb(colour.Red(), colour.Green(
 
 }  // namespace
 
-CChildView::CChildView(GameSession& session, const Config& settings)
-    : session_(session),
+CChildView::CChildView(wxWindow* parent, GameSession& session, const Config& settings)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+               wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
+      session_(session),
       app_(session.App()),
       frame_(session.Frame()),
       settings_(settings),
@@ -40,25 +42,10 @@ CChildView::CChildView(GameSession& session, const Config& settings)
       timers_([this](int id) { OnTimer(id); }),
       tiles_(session.Tiles()),
       menu_(session.App()) {
-  game_.AttachBoard(*this, timers_);
-  tiles_.AttachBoard(*this, timers_, AppMessageBoxes());
   m_crBackground = ToColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
   InitQuestionFont();
   m_menuLookup.Insert(0, ToWxId(ID_LOOKUP_MEANING), kLookupItemText);
-}
-
-CChildView::~CChildView() {
-  timers_.Stop(kBoardTimer);
-  timers_.Stop(kRevealTimer);
-  game_.Detach();
-  tiles_.Detach();
-}
-
-bool CChildView::Create(wxWindow* parent) {
-  if (!wxWindow::Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                        wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS)) {
-    return false;
-  }
+  if (!HasWindow()) return;
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &CChildView::OnPaint, this);
   Bind(wxEVT_SIZE, &CChildView::OnSize, this);
@@ -76,9 +63,17 @@ bool CChildView::Create(wxWindow* parent) {
     Bind(wxEVT_MENU, &CChildView::OnHint, this, ToWxId(hint));
     Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateCommand, this, ToWxId(hint));
   }
+  // Only a board that has its window shows the game; the frame takes the game off the
+  // board again when it goes.
+  game_.AttachBoard(*this, timers_);
+  tiles_.AttachBoard(*this, timers_, AppMessageBoxes());
   LayoutCards();
   menu_.SetClientSize({GetClientSize().GetWidth(), GetClientSize().GetHeight()});
-  return true;
+}
+
+CChildView::~CChildView() {
+  timers_.Stop(kBoardTimer);
+  timers_.Stop(kRevealTimer);
 }
 
 void CChildView::InitQuestionFont() {

@@ -93,6 +93,7 @@ void CMainFrame::OnKanaKanji(wxCommandEvent&) {
   app_.KanaKanji = app_.KanaKanji == 1 ? 0 : 1;
   RebuildMenuCaptions();
   RefreshMenuMarks();
+  FitToMenuBar();
   m_wndView->UpdateCaption();
   if (menuPanel != 0) {
     app_.MenuPanel = 1;
