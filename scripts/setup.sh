@@ -15,7 +15,7 @@ BRELIO_PACKAGES=(
   fonts-noto-cjk
   xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick openbox
   librsvg2-bin
 )
 

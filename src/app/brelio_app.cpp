@@ -26,6 +26,8 @@ bool CBrelioApp::InitInstance() {
   SetAppDisplayName(L"ぶれりお四字熟語");
   SetAppMessageBoxes(&messageBoxes_);
   // There is no network or component system to start: the game uses neither.
+  endSignals_.reset();
+  endSignals_ = std::make_unique<EndSignals>([this] { EndAsAWindowCloseDoes(); });
 
   // The settings key: one file under the user's configuration folder.
   settings_ = OpenSettingsFile(SettingsFile());
@@ -62,6 +64,21 @@ bool CBrelioApp::InitInstance() {
     AppMessageBoxes().Show(notice, L"", kMbOk | kMbIconExclamation);
   }
   return true;
+}
+
+void CBrelioApp::EndAsAWindowCloseDoes() {
+  if (openDialogs_.Any()) {
+    // While a dialog is open the frame's close box does nothing: the dialogs go first, and
+    // the frame closes from the main loop once the last of them has returned.
+    openDialogs_.CancelAll();
+    if (!endRetry_) {
+      endRetry_ = std::make_unique<wxTimer>(this);
+      Bind(wxEVT_TIMER, [this](wxTimerEvent&) { EndAsAWindowCloseDoes(); }, endRetry_->GetId());
+    }
+    endRetry_->StartOnce(20);
+    return;
+  }
+  if (CMainFrame* frame = MainFrame()) frame->Close(true);
 }
 
 }  // namespace brelio

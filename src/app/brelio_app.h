@@ -5,18 +5,20 @@
 // message boxes).
 
 #include <wx/app.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include <memory>
 
+#include "frame/main_frame.h"
 #include "game/game_session.h"
 #include "platform/clock.h"
 #include "platform/config.h"
 #include "platform/sdl_sound.h"
+#include "platform/session_end.h"
 #include "platform/wx_services.h"
 
 namespace brelio {
-
-class CMainFrame;
 
 // What the player is told at start-up when there is no home folder to keep the
 // settings, or the ranking and the names, in: the game runs, but keeps none of them.
@@ -39,7 +41,8 @@ class CBrelioApp : public wxApp {
 
   // The running game; start-up makes it anew.
   GameSession& Session() { return *session_; }
-  CMainFrame* MainFrame() const { return frame_; }
+  // The main frame; null before start-up made it and once it is gone.
+  CMainFrame* MainFrame() const { return frame_.get(); }
   Config& Settings() { return *settings_; }
   Sound& GameSound() { return *sound_; }
   // Start-up uses this sound service instead of the sound device (tests listen to what
@@ -50,6 +53,10 @@ class CBrelioApp : public wxApp {
   }
 
  private:
+  // A logout or a `kill`: the game ends as a window close does, once the dialogs that are
+  // open have been cancelled.
+  void EndAsAWindowCloseDoes();
+
   std::unique_ptr<Config> settings_;
   std::unique_ptr<Sound> sound_;
   // The sound device start-up made, opened once the first board is on the screen.
@@ -57,7 +64,11 @@ class CBrelioApp : public wxApp {
   SystemClock clock_;
   std::unique_ptr<GameSession> session_;
   WxMessageBoxes messageBoxes_;
-  CMainFrame* frame_ = nullptr;
+  wxWeakRef<CMainFrame> frame_;
+  OpenDialogs openDialogs_;
+  std::unique_ptr<EndSignals> endSignals_;
+  // Looks again whether the cancelled dialogs have returned.
+  std::unique_ptr<wxTimer> endRetry_;
 };
 
 }  // namespace brelio

@@ -30,31 +30,18 @@ Colour ToColour(const wxColour& colour) { return Rgb(colour.Red(), colour.Green(
 
 }  // namespace
 
-CChildView::CChildView(GameSession& session, const Config& settings)
-    : session_(session),
+CChildView::CChildView(wxWindow* parent, GameSession& session, const Config& settings)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+               wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
+      session_(session),
       frame_(session.Frame()),
       settings_(settings),
       game_(session.Cards()),
       timers_([this](int id) { OnTimer(id); }),
       tiles_(session.Tiles()) {
-  game_.AttachBoard(*this, timers_);
-  tiles_.AttachBoard(*this, timers_, AppMessageBoxes());
   m_crBackground = ToColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
   m_menuLookup.Insert(0, ToWxId(ID_LOOKUP_MEANING), kLookupItemText);
-}
-
-CChildView::~CChildView() {
-  timers_.Stop(kBoardTimer);
-  timers_.Stop(kRevealTimer);
-  game_.Detach();
-  tiles_.Detach();
-}
-
-bool CChildView::Create(wxWindow* parent) {
-  if (!wxWindow::Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                        wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS)) {
-    return false;
-  }
+  if (!HasWindow()) return;
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &CChildView::OnPaint, this);
   Bind(wxEVT_SIZE, &CChildView::OnSize, this);
@@ -72,8 +59,16 @@ bool CChildView::Create(wxWindow* parent) {
     Bind(wxEVT_MENU, &CChildView::OnHint, this, ToWxId(hint));
     Bind(wxEVT_UPDATE_UI, &CChildView::OnUpdateCommand, this, ToWxId(hint));
   }
+  // Only a board that has its window shows the game; the frame takes the game off the
+  // board again when it goes.
+  game_.AttachBoard(*this, timers_);
+  tiles_.AttachBoard(*this, timers_, AppMessageBoxes());
   session_.SetBoardSize(ClientSize());
-  return true;
+}
+
+CChildView::~CChildView() {
+  timers_.Stop(kBoardTimer);
+  timers_.Stop(kRevealTimer);
 }
 
 // --- painting ------------------------------------------------------------------------

@@ -25,13 +25,14 @@ namespace brelio {
 
 class CChildView : public wxWindow, public CardGameView, public TileGameView, public GameRequestTarget {
  public:
-  // Builds the board's start state over the running game, which it shows and drives; the
-  // window itself is made by Create().
-  CChildView(GameSession& session, const Config& settings);
+  // Makes the board window as `parent`'s client pane, with its start state over the
+  // running game, which it then shows and drives.
+  CChildView(wxWindow* parent, GameSession& session, const Config& settings);
   ~CChildView() override;
 
-  // Creates the window as the frame's client pane.
-  bool Create(wxWindow* parent);
+  // False when the window system could not make the board's window: such a board shows
+  // nothing and is not attached to the game.
+  bool HasWindow() const { return GetHandle() != nullptr; }
 
   // The running game's card game.
   CardGame& Game() { return game_; }

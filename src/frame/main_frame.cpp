@@ -36,12 +36,11 @@ constexpr wxKeyCode kLockKeys[] = {WXK_CAPITAL, WXK_NUMLOCK, WXK_SCROLL};
 
 CMainFrame::CMainFrame(GameSession& session, Sound& sound, Config& settings)
     : session_(session), sound_(sound), settings_(settings) {
-  // The board's own state is built with the frame, before any window exists.
-  m_wndView = new CChildView(session_, settings_);
   m_bFirstActivate = true;
 }
 
 CMainFrame::~CMainFrame() {
+  // The running game outlives its windows: from here on it draws and asks nothing.
   session_.Cards().Detach();
   session_.Tiles().Detach();
 }
@@ -49,12 +48,14 @@ CMainFrame::~CMainFrame() {
 bool CMainFrame::CreateFrame() {
   if (!wxFrame::Create(nullptr, wxID_ANY, wxString(kApplicationTitle), wxDefaultPosition, wxSize(900, 700),
                        wxDEFAULT_FRAME_STYLE)) {
-    delete m_wndView;
-    m_wndView = nullptr;
     return false;
   }
   SetIcons(ProgramIcon());
-  if (!m_wndView->Create(this)) return false;
+  // The board is the frame's child from its first moment, and goes with the frame; one
+  // whose window could not be made goes at once.
+  auto board = std::make_unique<CChildView>(this, session_, settings_);
+  if (!board->HasWindow()) return false;
+  m_wndView = board.release();
   gameEndDialogs_ = std::make_unique<WxGameEndDialogs>(m_wndView, *m_wndView, *this, session_, settings_);
   session_.Cards().AttachDialogs(*gameEndDialogs_);
   BuildToolBar();

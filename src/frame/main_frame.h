@@ -30,7 +30,7 @@ namespace brelio {
 
 class CMainFrame : public wxFrame, public GameRequestTarget {
  public:
-  // Builds the board's state over the running game's (no window exists yet).
+  // Over the running game's state; no window exists until CreateFrame().
   CMainFrame(GameSession& session, Sound& sound, Config& settings);
   ~CMainFrame() override;
 
@@ -100,6 +100,12 @@ class CMainFrame : public wxFrame, public GameRequestTarget {
   void ToggleStatusBar();
   void SaveOnDestroy();
   void SizeToWorkArea();
+  // The normal rectangle on the current work area: `stored` grown to the window's smallest
+  // size, or without one the first-start size, 95% of the work area or the smallest size.
+  Rect NormalRectOnWorkArea(const std::optional<Rect>& stored);
+  // After the menu bar's captions changed: a window that is now too narrow for them grows
+  // within the work area.
+  void FitToMenuBar();
   void PlaceAtNormalRect();
   // Keeps the window's rectangle while it is neither maximised nor minimised.
   void RememberNormalRect();

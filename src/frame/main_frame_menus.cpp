@@ -92,6 +92,7 @@ void CMainFrame::OnKanaKanji(wxCommandEvent&) {
   session_.ToggleScript();
   RebuildMenuCaptions();
   RefreshMenuMarks();
+  FitToMenuBar();
   m_wndView->UpdateCaption();
   // The switch leaves the on-board menu open: it is shown again in the other script.
   if (session_.Menu().IsOpen()) m_wndView->RedrawBoard();

@@ -1,6 +1,5 @@
 // The main frame's window placement, its settings between runs and its view options:
 // the voice switch, the small screen, the question font and the manual.
-#include <gtk/gtk.h>
 #include <wx/display.h>
 #include <wx/fontdlg.h>
 #include <wx/statusbr.h>
@@ -10,29 +9,18 @@
 #include "frame/main_frame.h"
 #include "ranking/ranking_file.h"
 #include "model/settings_keys.h"
+#include "platform/frame_limits.h"
 #include "platform/message_box.h"
+#include "platform/toolkit_start.h"
 #include "platform/wx_fonts.h"
 
 namespace brelio {
 
-namespace {
-
-// Runs `action` once, when the window system has mapped `widget`.
-void RunOnceMapped(GtkWidget* widget, std::function<void()> action) {
-  auto onMap = +[](GtkWidget* mapped, GdkEvent*, gpointer data) -> gboolean {
-    std::function<void()> run = *static_cast<std::function<void()>*>(data);
-    g_signal_handlers_disconnect_matched(mapped, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, data);
-    run();
-    return FALSE;
-  };
-  g_signal_connect_data(widget, "map-event", G_CALLBACK(onMap), new std::function<void()>(std::move(action)),
-                        [](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); },
-                        GConnectFlags(0));
-}
-
-}  // namespace
-
 void CMainFrame::ActivateFrame() {
+  // The captions come first: the menu bar's width is part of the window's smallest size,
+  // which its placement needs.
+  RebuildMenuCaptions();
+  RefreshMenuMarks();
   bool activate = true;
   if (m_bFirstActivate) {
     m_bFirstActivate = false;
@@ -40,22 +28,23 @@ void CMainFrame::ActivateFrame() {
     bool restoreToMaximized = false;
     std::optional<WindowPlacement> placement = LoadPlacement(settings_);
     const Rect area = WorkArea();
+    std::optional<Rect> stored;
     if (placement && FitsOnScreens(placement->normal, {area.left, area.top}, Screens())) {
-      normalRect_ = placement->normal;
+      stored = placement->normal;
       show = StartShowOf(*placement);
       restoreToMaximized = placement->maximized;
-    } else {
-      normalRect_ = brelio::SizeToWorkArea({area.Width(), area.Height()});
     }
+    normalRect_ = NormalRectOnWorkArea(stored);
     activate = show != StartShow::MinimizedNoActivate;
     PlaceAtNormalRect();
     // A window manager places a new window where it likes, and a window first shown
     // maximised or minimised has no normal size to come back to. So once the window is
-    // managed and its real place known, it is put at its normal rectangle, and only after
-    // that request has gone out does it change its state.
-    RunOnceMapped(static_cast<GtkWidget*>(GetHandle()), [this, show, restoreToMaximized, normal = normalRect_] {
-      CallAfter([this, show, restoreToMaximized, normal] {
-        normalRect_ = normal;
+    // managed and its real place known, it is put at its normal rectangle (now that the
+    // manager's frame around it counts in its smallest size), and only after that request
+    // has gone out does it change its state.
+    RunOnceMapped(*this, [this, show, restoreToMaximized, stored] {
+      CallAfter([this, show, restoreToMaximized, stored] {
+        normalRect_ = NormalRectOnWorkArea(stored);
         PlaceAtNormalRect();
         CallAfter([this, show, restoreToMaximized] {
           if (show == StartShow::Maximized || restoreToMaximized) Maximize(true);
@@ -64,10 +53,23 @@ void CMainFrame::ActivateFrame() {
       });
     });
   }
-  RebuildMenuCaptions();
-  RefreshMenuMarks();
+  SizeBeforeFirstShow(*this);
   if (activate) Show(true);
   else ShowWithoutActivating();
+}
+
+Rect CMainFrame::NormalRectOnWorkArea(const std::optional<Rect>& stored) {
+  const Rect area = WorkArea();
+  const Size workArea{area.Width(), area.Height()};
+  const Size smallest = SmallestFrameSize(*this, workArea.width);
+  return stored ? GrowToSmallest(*stored, smallest, workArea) : brelio::SizeToWorkArea(workArea, smallest);
+}
+
+void CMainFrame::FitToMenuBar() {
+  const Rect fitted = NormalRectOnWorkArea(normalRect_);
+  if (fitted == normalRect_) return;
+  normalRect_ = fitted;
+  if (IsShown() && !IsMaximized() && !IsIconized()) PlaceAtNormalRect();
 }
 
 void CMainFrame::PlaceAtNormalRect() {
@@ -94,15 +96,13 @@ std::vector<ScreenArea> CMainFrame::Screens() {
 }
 
 void CMainFrame::SizeToWorkArea() {
-  Rect area = WorkArea();
-  Rect target = brelio::SizeToWorkArea({area.Width(), area.Height()});
-  normalRect_ = target;
+  normalRect_ = NormalRectOnWorkArea(std::nullopt);
   if (IsMaximized() || IsIconized()) {
     // The window frame changes with the state: size the window once it is back.
     Maximize(false);
     Iconize(false);
-    CallAfter([this, target] {
-      normalRect_ = target;
+    CallAfter([this] {
+      normalRect_ = NormalRectOnWorkArea(std::nullopt);
       PlaceAtNormalRect();
     });
   }

@@ -163,12 +163,34 @@ void SaveSettings(Config& config, const StoredSettings& settings, bool rankingCh
   config.Flush();
 }
 
-Rect SizeToWorkArea(Size workArea) {
-  const int width = workArea.width * 95 / 100;
-  const int height = workArea.height * 95 / 100;
+Rect SizeToWorkArea(Size workArea, Size smallest) {
+  const int width = std::max(workArea.width * 95 / 100, std::min(smallest.width, workArea.width));
+  const int height = std::max(workArea.height * 95 / 100, std::min(smallest.height, workArea.height));
   const int x = (workArea.width - width) / 2;
   const int y = (workArea.height - height) / 2;
   return {x, y, x + width, y + height};
+}
+
+namespace {
+
+// One axis of GrowToSmallest: the edges `low`..`high` on an area `0..extent`.
+void GrowAlong(int& low, int& high, int smallest, int extent) {
+  const bool within = high <= extent;
+  high = low + std::max(high - low, std::min(smallest, extent));
+  // Having grown to no more than the area, it moves back no further than the near edge.
+  if (within && high > extent) {
+    low -= high - extent;
+    high = extent;
+  }
+}
+
+}  // namespace
+
+Rect GrowToSmallest(const Rect& normal, Size smallest, Size workArea) {
+  Rect grown = normal;
+  GrowAlong(grown.left, grown.right, smallest.width, workArea.width);
+  GrowAlong(grown.top, grown.bottom, smallest.height, workArea.height);
+  return grown;
 }
 
 std::wstring ManualPath(const std::wstring& programFolder) { return programFolder + kManualFileName; }

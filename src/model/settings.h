@@ -97,8 +97,18 @@ std::wstring FormatRect(const Rect& rect);
 std::optional<Rect> ParseRect(const std::wstring& text);
 std::wstring FormatSettingsData(const StoredSettings& settings);
 
-// 95% of the work area, centred, relative to the work area's top-left corner.
-Rect SizeToWorkArea(Size workArea);
+// 95% of the work area, centred, relative to the work area's top-left corner. The window
+// system keeps a window at least as large as its contents need (`smallest`, the window's
+// frame included): a window that cannot be made that small takes its smallest size,
+// centred too, yet no more than the whole work area.
+Rect SizeToWorkArea(Size workArea, Size smallest = {});
+
+// A stored normal rectangle (relative to the work area's top-left corner) at no less than
+// the window's smallest size, yet no more than the work area. The window system would grow
+// it to the right and downwards; when that would carry a rectangle that lay within the
+// work area over its right or bottom edge, the rectangle moves left or up by as much
+// instead. Every other rectangle keeps its place.
+Rect GrowToSmallest(const Rect& normal, Size smallest, Size workArea);
 
 // The operating manual, which ships in the program folder, and what the player is told
 // when it cannot be opened (shown under the caption kManualNoticeCaption).

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -21,6 +22,31 @@ gboolean PaintThroughCopyFromNowOn(GtkWidget* widget, cairo_t*, gpointer) {
   G_GNUC_END_IGNORE_DEPRECATIONS
   g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(PaintThroughCopyFromNowOn), nullptr);
   return FALSE;
+}
+
+// A connection that runs its action at the first emission of its signal only.
+struct OneShot {
+  gpointer instance = nullptr;
+  gulong handler = 0;
+  std::function<void()> action;
+};
+
+// Connected swapped, the callback gets its data first whatever the signal's own arguments
+// are, so this one serves every signal. FALSE lets an event go on to its other handlers.
+gboolean RunOneShot(gpointer data) {
+  auto* once = static_cast<OneShot*>(data);
+  std::function<void()> action = std::move(once->action);
+  // Dropped before the action runs, which may emit the signal again; this frees `once`.
+  g_signal_handler_disconnect(once->instance, once->handler);
+  action();
+  return FALSE;
+}
+
+void RunOnce(gpointer instance, const char* signal, std::function<void()> action) {
+  auto* once = new OneShot{instance, 0, std::move(action)};
+  once->handler = g_signal_connect_data(instance, signal, G_CALLBACK(RunOneShot), once,
+                                        [](gpointer data, GClosure*) { delete static_cast<OneShot*>(data); },
+                                        G_CONNECT_SWAPPED);
 }
 }  // namespace
 
@@ -46,20 +72,27 @@ void PaintFirstFrameDirectly(wxWindow& topLevel) {
   g_signal_connect_after(widget, "draw", G_CALLBACK(PaintThroughCopyFromNowOn), nullptr);
 }
 
+void SizeBeforeFirstShow(wxWindow& topLevel) {
+  auto* widget = static_cast<GtkWidget*>(topLevel.GetHandle());
+  if (widget == nullptr || gtk_widget_get_realized(widget)) return;
+  GtkRequisition smallest{};
+  gtk_widget_get_preferred_size(widget, &smallest, nullptr);
+  const wxSize size = topLevel.GetSize();
+  GtkAllocation allocation{0, 0, std::max(size.x, smallest.width), std::max(size.y, smallest.height)};
+  gtk_widget_set_allocation(widget, &allocation);
+}
+
 void RunAfterNextFrame(wxWindow& window, std::function<void()> action) {
   GdkFrameClock* clock = gtk_widget_get_frame_clock(static_cast<GtkWidget*>(window.GetHandle()));
   if (clock == nullptr) {
     action();
     return;
   }
-  auto afterPaint = +[](GdkFrameClock* painted, gpointer data) {
-    std::function<void()> run = std::move(*static_cast<std::function<void()>*>(data));
-    g_signal_handlers_disconnect_matched(painted, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, data);
-    run();
-  };
-  g_signal_connect_data(clock, "after-paint", G_CALLBACK(afterPaint), new std::function<void()>(std::move(action)),
-                        [](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); },
-                        GConnectFlags(0));
+  RunOnce(clock, "after-paint", std::move(action));
+}
+
+void RunOnceMapped(wxWindow& window, std::function<void()> action) {
+  RunOnce(window.GetHandle(), "map-event", std::move(action));
 }
 
 void ReportFirstPaintIfAsked() {

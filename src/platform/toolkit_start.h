@@ -24,9 +24,19 @@ void RestoreEnvironmentAfterToolkitStart();
 // Call before `topLevel` is shown; every later paint goes through the copy again.
 void PaintFirstFrameDirectly(wxWindow& topLevel);
 
+// wx holds a top-level window's first showing back until the window manager has said how
+// large the frame it draws around windows is, and meanwhile gives the GTK window a
+// stand-in size of 2 x 1 pixels, which GTK lays the contents out in once more as the
+// window is shown: a menu bar does not fit into one pixel's height, and GTK says so on the
+// standard error. Giving the window a size its contents fit first spares that. Call before
+// `topLevel` is first shown.
+void SizeBeforeFirstShow(wxWindow& topLevel);
+
 // Runs `action` once, after the window system has been handed the next frame that
 // `window` paints (the picture is then on its way to the screen).
 void RunAfterNextFrame(wxWindow& window, std::function<void()> action);
+// Runs `action` once, when the window system has mapped `window`.
+void RunOnceMapped(wxWindow& window, std::function<void()> action);
 
 // Start-up measurement: when BRELIO_REPORT_FIRST_PAINT is set, writes
 // "first-paint <CLOCK_MONOTONIC nanoseconds>" on the standard error.

@@ -17,7 +17,7 @@ int WxMessageBoxes::Show(const std::wstring& text, const std::wstring& caption, 
   if (icon == kMbIconExclamation) wxStyle |= wxICON_EXCLAMATION;
   else if (icon == kMbIconInformation) wxStyle |= wxICON_INFORMATION;
   else if (icon == kMbIconQuestion) wxStyle |= wxICON_QUESTION;
-  wxMessageDialog dialog(parent_, wxString(text), wxString(caption.empty() ? kApplicationTitle : caption), wxStyle);
+  wxMessageDialog dialog(parent_.get(), wxString(text), wxString(caption.empty() ? kApplicationTitle : caption), wxStyle);
   switch (dialog.ShowModal()) {
     case wxID_CANCEL: return kIdCancel;
     case wxID_YES: return kIdYes;

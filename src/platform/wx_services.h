@@ -8,24 +8,25 @@
 #include <memory>
 
 #include <wx/timer.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "platform/timers.h"
 
-class wxWindow;
-
 namespace brelio {
 
 class WxMessageBoxes : public MessageBoxes {
  public:
-  // Message boxes are shown over `parent` (may be null).
+  // Message boxes are shown over `parent` (may be null) while it lives; once it is gone
+  // they stand on their own.
   explicit WxMessageBoxes(wxWindow* parent = nullptr) : parent_(parent) {}
   void SetParent(wxWindow* parent) { parent_ = parent; }
   int Show(const std::wstring& text, const std::wstring& caption, unsigned style) override;
 
  private:
-  wxWindow* parent_;
+  wxWeakRef<wxWindow> parent_;
 };
 
 class WxShell : public Shell {

@@ -7,6 +7,8 @@
 #include "model/menu_captions.h"
 #include "platform/config.h"
 #include "platform/data_paths.h"
+#include "platform/message_box.h"
+#include "support/message_dialog_answer.h"
 #include "support/running_game.h"
 
 namespace brelio {
@@ -92,6 +94,26 @@ TEST(MainFrame, OnBoardMenuRequestsRunOnlyTheRoutedCommands) {
   }
   EXPECT_EQ(frame.OnGameRequest(SpeakRequest{L"x"}), 0);
   EXPECT_EQ(frame.Session().Frame().Group(), 3);
+}
+
+// The running game and the message boxes outlive the frame: once it is gone they reach
+// none of its windows.
+TEST(MainFrame, AFrameThatIsGoneIsReachedByNothing) {
+  RunningGame game;
+  ASSERT_NE(game.frame, nullptr);
+  testing::MessageDialogAnswer answer;
+  AppMessageBoxes().Show(L"over the frame", L"", kMbOk);
+  game.Close();
+  EXPECT_EQ(wxGetApp().MainFrame(), nullptr);
+
+  AppMessageBoxes().Show(L"on its own", L"", kMbOk);
+  ASSERT_EQ(answer.texts.size(), 2u);
+  EXPECT_EQ(answer.overAWindow, (std::vector<bool>{true, false}));
+  // A new deal draws nowhere and arms no timer of the board that was.
+  CardGame& cards = wxGetApp().Session().Cards();
+  cards.StartSelectedGame();
+  EXPECT_EQ(cards.CardCount(), 12);
+  RunningGame::Pump();
 }
 
 TEST(MainFrame, UnwritableSettingsAndDataFoldersLeaveTheGameRunning) {

@@ -243,5 +243,44 @@ TEST(Settings, SizeToWorkAreaTakesNinetyFivePercentCentred) {
   EXPECT_EQ(SizeToWorkArea({801, 599}), (Rect{20, 15, 20 + 760, 15 + 569}));
 }
 
+TEST(Settings, SizeToWorkAreaGivesAWindowThatCannotBeSoSmallItsSmallestSizeCentred) {
+  struct Case {
+    Size workArea;
+    Size smallest;
+    Rect placed;
+  };
+  const Case cases[] = {
+      {{1920, 1040}, {1010, 600}, {48, 26, 48 + 1824, 26 + 988}},  // smaller than 95%: no change
+      {{1024, 600}, {1010, 300}, {7, 15, 7 + 1010, 15 + 570}},     // a menu bar of long captions
+      {{1024, 600}, {500, 580}, {26, 10, 26 + 972, 10 + 580}},
+      {{1024, 600}, {1100, 650}, {0, 0, 1024, 600}},               // never beyond the work area
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SizeToWorkArea(c.workArea, c.smallest), c.placed)
+        << c.workArea.width << "x" << c.workArea.height << " smallest " << c.smallest.width << "x" << c.smallest.height;
+  }
+}
+
+TEST(Settings, AStoredRectangleGrowsToTheSmallestSizeWithoutLeavingTheWorkArea) {
+  const Size workArea{1024, 600};
+  struct Case {
+    Rect stored;
+    Size smallest;
+    Rect placed;
+  };
+  const Case cases[] = {
+      {{100, 50, 1000, 550}, {900, 500}, {100, 50, 1000, 550}},   // large enough
+      {{10, 20, 900, 500}, {1000, 0}, {10, 20, 1010, 500}},       // room to grow to the right
+      {{26, 15, 998, 585}, {1010, 0}, {14, 15, 1024, 585}},       // moves left by what is past the edge
+      {{5, 0, 800, 500}, {1100, 0}, {0, 0, 1024, 500}},           // never beyond the work area
+      {{0, 100, 900, 500}, {0, 560}, {0, 40, 900, 600}},          // up, likewise
+      {{1100, 0, 1800, 500}, {1010, 0}, {1100, 0, 2110, 500}},    // beyond the edge already (another screen)
+      {{-50, 0, 900, 500}, {1000, 0}, {-50, 0, 950, 500}},        // partly off on the left: stays
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GrowToSmallest(c.stored, c.smallest, workArea), c.placed) << FormatRect(c.stored).c_str();
+  }
+}
+
 }  // namespace
 }  // namespace brelio

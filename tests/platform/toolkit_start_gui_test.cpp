@@ -40,5 +40,38 @@ TEST(ToolkitStart, OnlyTheFirstPaintGoesStraightToTheScreen) {
   wxYield();
 }
 
+// Each waits for its event and runs once, however often the event comes again.
+TEST(ToolkitStart, MappedAndNextFrameActionsRunOnceEach) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "once", wxDefaultPosition, wxSize(300, 200));
+  int mapped = 0;
+  int painted = 0;
+  RunOnceMapped(*frame, [&mapped] { ++mapped; });
+  for (int round = 0; round < 20; ++round) wxYield();
+  EXPECT_EQ(mapped, 0);  // not before the window is on the screen
+
+  frame->Show();
+  RunAfterNextFrame(*frame, [&painted] { ++painted; });
+  for (int round = 0; round < 200 && (mapped == 0 || painted == 0); ++round) {
+    wxYield();
+    wxMilliSleep(5);
+  }
+  EXPECT_EQ(mapped, 1);
+  EXPECT_EQ(painted, 1);
+
+  frame->Hide();
+  wxYield();
+  frame->Show();
+  for (int round = 0; round < 20; ++round) {
+    frame->Refresh();
+    frame->Update();
+    wxYield();
+    wxMilliSleep(5);
+  }
+  EXPECT_EQ(mapped, 1);
+  EXPECT_EQ(painted, 1);
+  frame->Destroy();
+  wxYield();
+}
+
 }  // namespace
 }  // namespace brelio

@@ -15,6 +15,7 @@ void MessageDialogAnswer::Notify() {
     gchar* text = nullptr;
     g_object_get(w->data, "text", &text, nullptr);
     texts.emplace_back(text != nullptr ? text : "");
+    overAWindow.push_back(gtk_window_get_transient_for(GTK_WINDOW(w->data)) != nullptr);
     g_free(text);
     gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_OK);
   }

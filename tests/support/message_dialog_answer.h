@@ -17,6 +17,8 @@ class MessageDialogAnswer : public wxTimer {
   void Notify() override;
 
   std::vector<std::string> texts;  // UTF-8
+  // Whether each box stood over another window of the game.
+  std::vector<bool> overAWindow;
 };
 
 }  // namespace brelio::testing

@@ -3,6 +3,8 @@
 // Starts the real program's start-up inside a GUI test, with its settings and data in
 // temporary folders, and closes it again at the end of the test.
 
+#include <wx/weakref.h>
+
 #include <memory>
 
 #include "app/brelio_app.h"
@@ -23,7 +25,8 @@ class RunningGame {
   // Handles the events that are waiting.
   static void Pump();
 
-  CMainFrame* frame = nullptr;
+  // Null once the frame is gone, also when something else closed it.
+  wxWeakRef<CMainFrame> frame;
   ScopedXdgFolders folders;
 
  private:

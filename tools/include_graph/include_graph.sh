@@ -19,7 +19,7 @@ top="$src/../CMakeLists.txt"
 
 # What the speech module shares with the game: code it compiles itself from these headers,
 # since it links nothing of the game. Kept here, the one place that needs the list.
-module_helpers="platform/utf8.h platform/wave_image.h"
+module_helpers="platform/file_descriptor.h platform/utf8.h platform/wave_image.h"
 
 # The toolkits the windows, the platform services and the speech module are built on
 # (GLib's GObject and GIO, and the C++ wrappers, begin with the same names).
