@@ -1,7 +1,8 @@
 #pragma once
 
-// The board window: the one client window of the main frame. It owns the game's board
-// state (the question set, the card game) and one back buffer of its client size, into
+// The board window: the one client window of the main frame. It shows and drives the
+// running game, whose state (the question set, the card and tile games, the on-board
+// menu) the game session keeps, and it owns one back buffer of its client size, into
 // which every picture of the board is drawn; the window shows that buffer.
 
 #include <wx/menu.h>

@@ -66,15 +66,15 @@ class CardGame : public HintCards {
   // Forgets the board and the dialogs (they are going away).
   void Detach();
 
-  // Starts the frame's current set afresh: a memory game in the memory groups, the
+  // Starts the current set afresh: a memory game in the memory groups, the
   // six-choice quiz in the others.
   void StartSelectedGame();
-  // Starts the frame's current set afresh (score 10 or 20), dealing round 0.
+  // Starts the current set afresh (score 10 or 20), dealing round 0.
   void StartSixChoiceGame();
   void StartMemoryGame();
   // Stops sound and the board timer and leaves the board idle with no cards.
   void ClearBoard();
-  // Deals the current round of the frame's set; draws exactly 12 random numbers.
+  // Deals the current round of the current set; draws exactly 12 random numbers.
   void DealCards();
   // Mouse-button press (`down` true) or pointer move (`down` false) at client point x, y.
   void PressCard(int x, int y, bool down);

@@ -1,10 +1,11 @@
 #pragma once
 
-// A running game's state, owned in one place: the state the windows share, the game
-// selection, the generator, the ranking table, the question set, the card game with its
-// hints and the tile game. The application object makes one at start-up and hands it by
-// reference to the frame, the board and the dialogs, which keep no state of the game of
-// their own.
+// A running game's state, owned in one place: the script and the game selection with
+// the option switches, the question font, the generator, the ranking table, the question
+// set, the card game with its hints, the tile game and the on-board menu. The
+// application object makes one at start-up and hands it by reference to the frame, the
+// board and the dialogs, which keep no state of the game of their own: they read it and
+// change it through the verbs below, then show what changed.
 
 #include <array>
 #include <functional>

@@ -10,7 +10,8 @@ namespace brelio {
 // valid. (Whether the on-board menu is open is the menu's own.)
 class AppState {
  public:
-  explicit AppState(std::wstring programFolder = L"") : programFolder_(std::move(programFolder)) {}
+  AppState() = default;
+  explicit AppState(std::wstring programFolder) : programFolder_(std::move(programFolder)) {}
 
   // Which text of every hiragana/kanji pair is shown: 0 hiragana, 1 kanji.
   int KanaKanji() const { return kanaKanji_; }
