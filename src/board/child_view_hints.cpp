@@ -18,11 +18,6 @@ void CChildView::ApplyHintStep(const HintStep& step) {
   if (step.nextTick > 0) timers_.Start(kBoardTimer, step.nextTick);
 }
 
-void CChildView::OnTimer(int id) {
-  // In the tile group both timers belong to the tile game (a hint arms none there);
-  // elsewhere timer 1 serves the hint sequences.
-  if (frame_.Group() == kTileGroup) tiles_.OnTimer(id);
-  else if (id == kBoardTimer) ApplyHintStep(session_.HintTick());
-}
+void CChildView::OnTimer(int id) { ApplyHintStep(session_.BoardTimerTick(id)); }
 
 }  // namespace brelio

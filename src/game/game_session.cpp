@@ -173,6 +173,14 @@ bool GameSession::HintsOffered() const {
   return CardHints::CanStart(cards_.ActiveHintMode(), frame_.Group());
 }
 
+HintStep GameSession::BoardTimerTick(int id) {
+  if (frame_.Group() == kTileGroup) {
+    tiles_.OnTimer(id);
+    return {};
+  }
+  return id == kBoardTimer ? hints_.Tick(cards_) : HintStep{};
+}
+
 HintStep GameSession::StartHint(int commandId) {
   if (!HintsOffered()) return {};
   sound_.Stop();

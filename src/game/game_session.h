@@ -164,8 +164,10 @@ class GameSession {
   // no cards to show: a hint there is bought all the same but runs no sequence, so that
   // the board's timer stays the tile game's own.
   HintStep StartHint(int commandId);
-  // A tick of the board's timer 1 in a card group.
-  HintStep HintTick() { return hints_.Tick(cards_); }
+  // A tick of the board's timer `id`: in the tile group both timers are the tile game's
+  // (a hint arms none there); elsewhere timer 1 serves the hint sequences, whose next
+  // step is returned for the board to show.
+  HintStep BoardTimerTick(int id);
 
  private:
   // A new game of the tile set that the set command has made current: the tile board

@@ -306,6 +306,13 @@ TEST_F(SessionWithCards, AHintCommandStopsTheSoundAndPlaysOnTheDealtCards) {
   EXPECT_EQ(cards.CardStateOf(11), kCardFaceUp);
   EXPECT_FALSE(session.HintsOffered()) << "one hint at a time";
 
+  // The board's timer 1 runs the hint on; timer 2 is none of the card games'.
+  EXPECT_EQ(session.BoardTimerTick(kRevealTimer), HintStep{});
+  EXPECT_EQ(cards.CardStateOf(11), kCardFaceUp);
+  const HintStep next = session.BoardTimerTick(kBoardTimer);
+  EXPECT_FALSE(next.redraw.empty());
+  EXPECT_GT(next.nextTick, 0);
+
   // Clearing the board (a new game) ends the hint.
   cards.StartSelectedGame();
   EXPECT_TRUE(session.HintsOffered());
@@ -320,7 +327,9 @@ class SessionWithTiles : public SessionWithCards {
   ~SessionWithTiles() override { session.Tiles().Detach(); }
 
   void StartTileSet(int commandId) { ASSERT_TRUE(session.StartSet(commandId)); }
-  void Tick() { timers.FireNext([&](int id) { session.Tiles().OnTimer(id); }); }
+  // The board's timers reach the tile game through the running game, as the board's own
+  // ticks do.
+  void Tick() { timers.FireNext([&](int id) { EXPECT_EQ(session.BoardTimerTick(id), HintStep{}); }); }
   void RunToPlay() {
     while (session.Tiles().Board().m_nTileState != kTilePlaying && timers.now < 60000) Tick();
     ASSERT_EQ(session.Tiles().Board().m_nTileState, kTilePlaying);
