@@ -127,9 +127,10 @@ class GameSession {
   MenuOutcome ToggleMenu() { return menu_.ToggleTopPage(); }
   // The green apple: opens the on-board menu at the current group's page, or closes it.
   MenuOutcome ToggleGroupMenu() { return menu_.ToggleGroupPage(frame_.Group()); }
-  // Closes the on-board menu before a command acts on the board; every close of it comes
-  // here or from the menu's own answers to the mouse. True when it was open: the board
-  // then has to be repainted without it.
+  // Closes the on-board menu before a command acts on the board. It closes the one way
+  // the menu itself closes on a release outside it, on a command chosen in it and at the
+  // start of every game. True when it was open: the board then has to be repainted
+  // without it.
   bool CloseMenu() { return menu_.Close().action == MenuAction::Close; }
   // The left button went down, the pointer moved, the left button came up, at a client
   // point: the menu's answer, PassOn while it is closed.
