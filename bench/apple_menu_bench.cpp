@@ -26,14 +26,14 @@ void OpenMenu(benchmark::State& state) {
   const Size client{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
   const int page = static_cast<int>(state.range(2));
   AppState app;
-  app.KanaKanji = 0;
+  app.SetScript(0);
   FrameState frame;
   const AppleMenuLayout layout = LayoutAppleMenu(client);
   CairoCanvas canvas(client, kBoardColour);
   AppleMenuDrawing drawing;
   for (auto _ : state) {
     PaintCards(canvas, client);
-    DrawAppleMenu(canvas, layout, page, AppleMenuSource{app, frame, true}, drawing);
+    DrawAppleMenu(canvas, layout, page, AppleMenuSource{app, frame}, drawing);
     benchmark::DoNotOptimize(canvas.Surface());
   }
 }

@@ -54,15 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::wstring before[std::size(kReadValues)];
   {
     auto config = OpenSettingsFile(path);
-    FrameState frame;
-    AppState app;
-    FontSpec font;
-    LoadSettings(*config, frame, app, font);
-    FUZZ_CHECK(frame.m_nGroup >= 0 && frame.m_nGroup < kGroupCount);
+    const StoredSettings loaded = LoadSettings(*config);
+    FUZZ_CHECK(loaded.group >= 0 && loaded.group < kGroupCount);
     for (int group = 0; group < kGroupCount; ++group) {
-      const int set = frame.m_nSelectedSet[static_cast<std::size_t>(group)];
+      const int set = loaded.selectedSets[static_cast<std::size_t>(group)];
       FUZZ_CHECK(set >= 0 && set < SetCountOfGroup(group));
     }
+    FUZZ_CHECK(loaded.kanaKanji == 0 || loaded.kanaKanji == 1);
+    FUZZ_CHECK(loaded.dictionary == 0 || loaded.dictionary == 1);
     if (const std::optional<WindowPlacement> placement = LoadPlacement(*config)) {
       FitsOnScreens(placement->normal, {0, 40}, {{{0, 0, 1920, 1080}, {0, 40, 1920, 1080}}});
     }

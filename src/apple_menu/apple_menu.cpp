@@ -15,11 +15,8 @@ AppleMenuButtons AppleMenu::Buttons(const AppleMenuSource& source) const {
 }
 
 MenuOutcome AppleMenu::Toggle(int page) {
-  if (IsOpen()) {
-    app_.MenuPanel = 0;
-    return Outcome(MenuAction::Close);
-  }
-  app_.MenuPanel = 1;
+  if (IsOpen()) return Close();
+  m_bMenuPanel = true;
   m_nMenuPage = page;
   m_nPressedButton = -1;
   return Outcome(MenuAction::Open);
@@ -29,9 +26,10 @@ MenuOutcome AppleMenu::ToggleTopPage() { return Toggle(kTopMenuPage); }
 
 MenuOutcome AppleMenu::ToggleGroupPage(int group) { return Toggle(PageOfGroup(group)); }
 
-MenuOutcome AppleMenu::CloseForCommand() {
+MenuOutcome AppleMenu::Close() {
   if (!IsOpen()) return Outcome(MenuAction::Swallow);
-  app_.MenuPanel = 0;
+  m_bMenuPanel = false;
+  m_nMenuPage = kTopMenuPage;
   m_nPressedButton = -1;
   return Outcome(MenuAction::Close);
 }
@@ -90,10 +88,7 @@ MenuOutcome AppleMenu::OnButtonUp(Point point, const AppleMenuSource& source) {
   // of its own (the second half of a fast double click) never runs a command again.
   const int pressed = m_nPressedButton;
   m_nPressedButton = -1;
-  if (!m_layout.panel.HoldsWithEdges(point)) {
-    app_.MenuPanel = 0;
-    return Outcome(MenuAction::Close);
-  }
+  if (!m_layout.panel.HoldsWithEdges(point)) return Close();
   const MenuOutcome nothing = pressed >= 0 ? Outcome(MenuAction::Release, pressed) : Outcome(MenuAction::Swallow);
   const AppleMenuButtons buttons = Buttons(source);
   const int hit = GridButtonAt(buttons, point);
@@ -106,10 +101,7 @@ MenuOutcome AppleMenu::OnButtonUp(Point point, const AppleMenuSource& source) {
     }
     // The script switch keeps the menu open: the frame shows it again in the other script.
     const bool staysOpen = button.commandId == ID_KANA_KANJI;
-    if (!staysOpen) {
-      m_nMenuPage = kTopMenuPage;
-      app_.MenuPanel = 0;
-    }
+    if (!staysOpen) Close();
     return {MenuAction::Command, -1, button.commandId, staysOpen};
   }
   if (m_nMenuPage != kTopMenuPage && pressed == kBackArrowButton &&

@@ -1,11 +1,11 @@
 #pragma once
 
-// The on-board menu's own state (the page it shows, the pressed button and where it
-// lies on the board) and the board's mouse dispatch while the menu is open. Each event
-// changes that state and says what the board has to do about it; nothing here draws or
-// runs a command. While the menu is closed every event goes on to the game.
+// The on-board menu's own state (whether it is open, the page it shows, the pressed
+// button and where it lies on the board) and the board's mouse dispatch while the menu
+// is open. Each event changes that state and says what the board has to do about it;
+// nothing here draws or runs a command. While the menu is closed every event goes on to
+// the game.
 
-#include "model/app_state.h"
 #include "apple_menu/apple_menu_layout.h"
 #include "apple_menu/apple_menu_pages.h"
 #include "platform/geometry.h"
@@ -33,14 +33,11 @@ struct MenuOutcome {
 
 class AppleMenu {
  public:
-  // `app.MenuPanel` says whether the menu is open; the frame's commands close it there.
-  explicit AppleMenu(AppState& app) : app_(app) {}
-
   // The board's size changed.
   void SetClientSize(Size client) { m_layout = LayoutAppleMenu(client); }
   const AppleMenuLayout& Layout() const { return m_layout; }
 
-  bool IsOpen() const { return app_.MenuPanel == 1; }
+  bool IsOpen() const { return m_bMenuPanel; }
   int Page() const { return m_nMenuPage; }
   int PressedButton() const { return m_nPressedButton; }
   // The buttons of the page shown, laid out at the board's size.
@@ -50,9 +47,11 @@ class AppleMenu {
   MenuOutcome ToggleTopPage();
   // The green apple: opens the page of game group `group`, or closes the menu.
   MenuOutcome ToggleGroupPage(int group);
-  // Closes the menu before a command of the frame or the board acts; Swallow when it
-  // was closed already.
-  MenuOutcome CloseForCommand();
+  // The one way the menu closes, whatever closes it (a release outside the panel, a
+  // command chosen in it, the tool bar, or a command of the frame or the board that acts
+  // on the board): no button stays pressed and the next opening starts afresh. Swallow
+  // when it was closed already.
+  MenuOutcome Close();
 
   // The left button went down, the pointer moved, the left button came up, at a client
   // point.
@@ -65,7 +64,7 @@ class AppleMenu {
   // The first grid button whose rectangle holds the point, edges included; -1 for none.
   int GridButtonAt(const AppleMenuButtons& buttons, Point point) const;
 
-  AppState& app_;
+  bool m_bMenuPanel = false;
   AppleMenuLayout m_layout;
   int m_nMenuPage = kTopMenuPage;
   int m_nPressedButton = -1;

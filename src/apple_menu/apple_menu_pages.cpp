@@ -21,11 +21,11 @@ std::vector<RowMarks> SyncAppleMenuChecks(const AppleMenuPage& page, const Apple
       marks.push_back({0, 0});
     } else if (page.pageId == kTopMenuPage) {
       // Rows 1 to 9 stand for groups 0 to 8; the file and help rows never match.
-      marks.push_back({source.frame.m_nGroup == row - 1 ? 1 : 0, 1});
+      marks.push_back({source.frame.Group() == row - 1 ? 1 : 0, 1});
     } else {
       // The menu bar's own marks and greying: the remembered set of each group, the
       // options, and the commands the game does not take now.
-      const bool checked = MarkOfItem(id, source.app, source.frame, source.statusBarShown).checked;
+      const bool checked = MarkOfItem(id, source.app, source.frame).checked;
       marks.push_back({checked ? 1 : 0, source.commandEnabled(id) ? 1 : 0});
     }
   }

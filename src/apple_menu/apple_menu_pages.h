@@ -58,7 +58,6 @@ constexpr int PageOfGroup(int group) { return (group + 2) * 1000; }
 struct AppleMenuSource {
   const AppState& app;
   const FrameState& frame;
-  bool statusBarShown = true;
   // Whether a command can be chosen now: the answer the menu bar's items are greyed by,
   // so a button is grey exactly when its menu item is.
   std::function<bool(int commandId)> commandEnabled = [](int) { return true; };

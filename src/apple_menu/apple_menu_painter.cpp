@@ -180,8 +180,8 @@ void DrawAppleMenu(Canvas& canvas, const AppleMenuLayout& layout, int pageId, co
   CopyBoard(canvas, drawing.pressed);
   DrawFaces(canvas, layout, buttons, false);
   DrawFaces(*drawing.pressed, layout, buttons, true);
-  DrawMarks(canvas, layout, *page, source.frame.m_nGroup, buttons, captions, false);
-  DrawMarks(*drawing.pressed, layout, *page, source.frame.m_nGroup, buttons, captions, true);
+  DrawMarks(canvas, layout, *page, source.frame.Group(), buttons, captions, false);
+  DrawMarks(*drawing.pressed, layout, *page, source.frame.Group(), buttons, captions, true);
   CopyBoard(canvas, drawing.normal);
 }
 

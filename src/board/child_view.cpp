@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "game/board_painter.h"
-#include "game/command_state.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/ranking_dialog.h"
 #include "cards/court_card_picker.h"
@@ -35,15 +34,12 @@ CChildView::CChildView(wxWindow* parent, GameSession& session, const Config& set
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
       session_(session),
-      app_(session.App()),
       frame_(session.Frame()),
       settings_(settings),
       game_(session.Cards()),
       timers_([this](int id) { OnTimer(id); }),
-      tiles_(session.Tiles()),
-      menu_(session.App()) {
+      tiles_(session.Tiles()) {
   m_crBackground = ToColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-  InitQuestionFont();
   m_menuLookup.Insert(0, ToWxId(ID_LOOKUP_MEANING), kLookupItemText);
   if (!HasWindow()) return;
   SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -67,22 +63,12 @@ CChildView::CChildView(wxWindow* parent, GameSession& session, const Config& set
   // board again when it goes.
   game_.AttachBoard(*this, timers_);
   tiles_.AttachBoard(*this, timers_, AppMessageBoxes());
-  LayoutCards();
-  menu_.SetClientSize({GetClientSize().GetWidth(), GetClientSize().GetHeight()});
+  session_.SetBoardSize(ClientSize());
 }
 
 CChildView::~CChildView() {
   timers_.Stop(kBoardTimer);
   timers_.Stop(kRevealTimer);
-}
-
-void CChildView::InitQuestionFont() {
-  m_lfQuestion = FontSpec{};
-  m_lfQuestion.height = 18;
-  m_lfQuestion.weight = 400;
-  m_lfQuestion.italic = false;
-  m_lfQuestion.underline = false;
-  m_lfQuestion.faceName = L"ＭＳ ゴシック";
 }
 
 // --- painting ------------------------------------------------------------------------
@@ -104,14 +90,15 @@ Canvas& CChildView::BackBuffer() {
 void CChildView::PaintBoard(Canvas& canvas) {
   Size client = canvas.GetSize();
   PaintBoardBackground(canvas, client, m_crBackground);
-  if (frame_.m_nGroup == kTileGroup) {
+  if (frame_.Group() == kTileGroup) {
     if (tiles_.NeedsSetUp()) SetUpTileGameLater();
     else tiles_.Paint(canvas);
   } else {
     DrawCards(canvas);
   }
   // The open menu is drawn over everything else.
-  if (menu_.IsOpen()) DrawAppleMenu(canvas, menu_.Layout(), menu_.Page(), MenuSource(), menuDrawing_);
+  const AppleMenu& menu = session_.Menu();
+  if (menu.IsOpen()) DrawAppleMenu(canvas, menu.Layout(), menu.Page(), session_.MenuSource(), menuDrawing_);
 }
 
 void CChildView::SetUpTileGameLater() {
@@ -119,8 +106,8 @@ void CChildView::SetUpTileGameLater() {
   tileSetUpQueued_ = true;
   CallAfter([this] {
     tileSetUpQueued_ = false;
-    if (frame_.m_nGroup != kTileGroup || !tiles_.NeedsSetUp() || !HasItsSize()) return;
-    session_.SetUpTileGame(m_lfQuestion.faceName);
+    if (frame_.Group() != kTileGroup || !tiles_.NeedsSetUp() || !HasItsSize()) return;
+    session_.SetUpTileGame();
     RedrawBoard();
   });
 }
@@ -136,12 +123,6 @@ void CChildView::ShowMessage(const std::wstring& text, int milliseconds) {
   ShowMessageBox(this, text, milliseconds, session_.Random());
 }
 
-void CChildView::LayoutCards() {
-  wxSize client = GetClientSize();
-  layout_ = brelio::LayoutCards({client.GetWidth(), client.GetHeight()});
-  game_.SetCardRects(layout_.m_rcCards);
-}
-
 void CChildView::DrawCards(Canvas& canvas) {
   DrawProgressOn(canvas);
   for (int i = 0; i < game_.CardCount() && i < kCardPlaces; ++i) DrawCardOn(canvas, i);
@@ -149,7 +130,7 @@ void CChildView::DrawCards(Canvas& canvas) {
 
 void CChildView::DrawCardOn(Canvas& canvas, int card) {
   const int state = game_.CardStateOf(card);
-  const Rect& rect = layout_.m_rcCards[static_cast<std::size_t>(card)];
+  const Rect& rect = game_.CardRects()[static_cast<std::size_t>(card)];
   if (state == kCardRemoved) return;
   if (state == kCardFaceDown) {
     brelio::DrawCardBack(canvas, rect, Picture::CardBack);
@@ -161,13 +142,13 @@ void CChildView::DrawCardOn(Canvas& canvas, int card) {
   face.raised = state == kCardRaised;
   face.halfMark = game_.ShowsHalfMark(card);
   face.halfIndex = record.half;
-  DrawCardFaceUp(canvas, rect, face, m_lfQuestion);
+  DrawCardFaceUp(canvas, rect, face, session_.QuestionFont());
 }
 
 void CChildView::DrawProgressOn(Canvas& canvas) {
   if (game_.Phase() == kPhaseIdle) return;
-  const int total = (game_.CardCount() * game_.Rounds()) / 2;
-  DrawProgressStrip(canvas, ProgressStripBox(layout_.m_nCardWidth, total), total, game_.Matched());
+  const int total = game_.ProgressTotal();
+  DrawProgressStrip(canvas, ProgressStripBox(game_.Layout().m_nCardWidth, total), total, game_.Matched());
 }
 
 void CChildView::RedrawBoard() {
@@ -199,41 +180,40 @@ void CChildView::ShowRect(const Rect& rect) {
 void CChildView::DrawCard(int card) {
   if (card < 0 || card >= kCardPlaces) return;
   DrawCardOn(BackBuffer(), card);
-  ShowRect(layout_.m_rcCards[static_cast<std::size_t>(card)]);
+  ShowRect(game_.CardRects()[static_cast<std::size_t>(card)]);
 }
 
 void CChildView::RedrawCard(int card) { DrawCard(card); }
 
 void CChildView::EraseCard(int card) {
   if (card < 0 || card >= kCardPlaces) return;
-  const Rect& rect = layout_.m_rcCards[static_cast<std::size_t>(card)];
+  const Rect& rect = game_.CardRects()[static_cast<std::size_t>(card)];
   EraseCardPlace(BackBuffer(), rect, m_crBackground);
   ShowRect({rect.left - 1, rect.top - 1, rect.right + 2, rect.bottom + 2});
 }
 
 void CChildView::DrawCardBack(int card, bool pressed) {
   if (card < 0 || card >= kCardPlaces) return;
-  const Rect& rect = layout_.m_rcCards[static_cast<std::size_t>(card)];
+  const Rect& rect = game_.CardRects()[static_cast<std::size_t>(card)];
   brelio::DrawCardBack(BackBuffer(), rect, pressed ? Picture::CardBackPressed : Picture::CardBack);
   ShowRect(rect);
 }
 
 void CChildView::DrawProgress() {
   DrawProgressOn(BackBuffer());
-  const int total = (game_.CardCount() * game_.Rounds()) / 2;
-  Rect box = ProgressStripBox(layout_.m_nCardWidth, total);
+  const Rect box = ProgressStripBox(game_.Layout().m_nCardWidth, game_.ProgressTotal());
   ShowRect({box.left, box.top, box.right, box.bottom + 1});
 }
 
 void CChildView::UpdateCaption() {
   // A title bar holds one line: the captions' line feeds show as blanks there.
-  if (wxWindow* frame = GetParent()) frame->SetLabel(wxString(FrameWindowTitle(app_, frame_)));
+  if (wxWindow* frame = GetParent()) frame->SetLabel(wxString(FrameWindowTitle(session_.App(), frame_)));
 }
 
 void CChildView::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   EnsureBackBuffer();
-  if (frame_.m_nGroup == kTileGroup && tiles_.NeedsSetUp()) SetUpTileGameLater();
+  if (frame_.Group() == kTileGroup && tiles_.NeedsSetUp()) SetUpTileGameLater();
   wxGraphicsContext* gc = dc.GetGraphicsContext();
   auto* cr = gc != nullptr ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
   if (cr == nullptr) return;
@@ -244,9 +224,7 @@ void CChildView::OnPaint(wxPaintEvent&) {
 void CChildView::OnSize(wxSizeEvent& event) {
   // Every resize lays the cards out afresh over the whole board, before anything paints
   // or is clicked.
-  LayoutCards();
-  menu_.SetClientSize({GetClientSize().GetWidth(), GetClientSize().GetHeight()});
-  if (frame_.m_nGroup == kTileGroup && GetClientSize().GetWidth() != 0) tiles_.LayoutTileBoard();
+  session_.SetBoardSize(ClientSize());
   buffer_.reset();
   Refresh(false);
   event.Skip();
@@ -257,21 +235,21 @@ void CChildView::OnSize(wxSizeEvent& event) {
 // closed they go to the game on the board.
 
 void CChildView::OnLButtonDown(wxMouseEvent& event) {
-  const MenuOutcome outcome = menu_.OnButtonDown({event.GetX(), event.GetY()}, MenuSource());
+  const MenuOutcome outcome = session_.MenuButtonDown({event.GetX(), event.GetY()});
   if (outcome.action == MenuAction::PassOn) game_.PressCard(event.GetX(), event.GetY(), true);
   else ApplyMenuOutcome(outcome);
   event.Skip();
 }
 
 void CChildView::OnMouseMove(wxMouseEvent& event) {
-  const MenuOutcome outcome = menu_.OnPointerMove({event.GetX(), event.GetY()}, MenuSource());
+  const MenuOutcome outcome = session_.MenuPointerMove({event.GetX(), event.GetY()});
   if (outcome.action == MenuAction::PassOn) game_.PressCard(event.GetX(), event.GetY(), false);
   else ApplyMenuOutcome(outcome);
   event.Skip();
 }
 
 void CChildView::OnLButtonUp(wxMouseEvent& event) {
-  const MenuOutcome outcome = menu_.OnButtonUp({event.GetX(), event.GetY()}, MenuSource());
+  const MenuOutcome outcome = session_.MenuButtonUp({event.GetX(), event.GetY()});
   if (outcome.action == MenuAction::PassOn) session_.ReleaseAt(event.GetX(), event.GetY());
   else ApplyMenuOutcome(outcome);
   event.Skip();
@@ -283,7 +261,7 @@ void CChildView::OnLButtonUp(wxMouseEvent& event) {
 void CChildView::OnRButtonDown(wxMouseEvent& event) {
   const RightClick click = session_.RightClickAt(event.GetX(), event.GetY());
   switch (click.target) {
-    case RightClick::Target::Menu: ApplyMenuOutcome(menu_.ToggleTopPage()); break;
+    case RightClick::Target::Menu: ApplyMenuOutcome(session_.ToggleMenu()); break;
     case RightClick::Target::Idiom:
       if (const auto label = session_.OfferLookup(click.entry, DictionaryBaseAddress(settings_))) {
         ShowLookupMenu(*label, event.GetPosition());
@@ -319,12 +297,12 @@ void CChildView::ShowLookupMenu(const std::wstring& label, wxPoint point) {
 }
 
 void CChildView::OnUpdateCommand(wxUpdateUIEvent& event) {
-  event.Enable(CommandEnabled(session_, FromWxId(event.GetId())));
+  event.Enable(session_.CommandEnabled(FromWxId(event.GetId())));
 }
 
 int CChildView::OnGameRequest(const GameRequest& request) {
   if (const auto* speak = std::get_if<SpeakRequest>(&request)) {
-    SpeechRequest(DataFolder(), app_.ProgramFolder, session_.GameSound()).SpeakText(speak->text);
+    SpeechRequest(DataFolder(), session_.App().ProgramFolder(), session_.GameSound()).SpeakText(speak->text);
   }
   return 0;
 }

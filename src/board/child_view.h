@@ -1,7 +1,8 @@
 #pragma once
 
-// The board window: the one client window of the main frame. It owns the game's board
-// state (the question set, the card game) and one back buffer of its client size, into
+// The board window: the one client window of the main frame. It shows and drives the
+// running game, whose state (the question set, the card and tile games, the on-board
+// menu) the game session keeps, and it owns one back buffer of its client size, into
 // which every picture of the board is drawn; the window shows that buffer.
 
 #include <wx/menu.h>
@@ -12,13 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "apple_menu/apple_menu.h"
 #include "apple_menu/apple_menu_painter.h"
 #include "game/card_game.h"
-#include "game/card_layout.h"
 #include "game/game_session.h"
-#include "model/app_state.h"
-#include "model/frame_state.h"
 #include "model/game_request.h"
 #include "platform/cairo_canvas.h"
 #include "platform/config.h"
@@ -72,20 +69,12 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   Canvas& BackBuffer() override;
   void ShowRect(const Rect& rect) override;
 
-  const FontSpec& QuestionFont() const { return m_lfQuestion; }
-  void SetQuestionFont(const FontSpec& font) { m_lfQuestion = font; }
   Colour BackgroundColour() const { return m_crBackground; }
-  const CardLayout& Layout() const { return layout_; }
-  // The on-board menu: whether it is open, its page and pressed button, where it lies.
-  const AppleMenu& Menu() const { return menu_; }
   // Runs `action` once, when the board's first paint is on its way to the screen: work
   // that the first picture does not need waits for it.
   void AfterFirstPaint(std::function<void()> action) { afterFirstPaint_ = std::move(action); }
 
  private:
-  void InitQuestionFont();
-  // Lays the card places out over the client area; every size change does.
-  void LayoutCards();
   void DrawCards(Canvas& canvas);
   void DrawCardOn(Canvas& canvas, int card);
   void DrawProgressOn(Canvas& canvas);
@@ -114,8 +103,6 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   int LookupMenuHeight();
 
   // --- the on-board menu (child_view_menu.cpp) ---------------------------------------
-  // What the menu's pages read of the game.
-  AppleMenuSource MenuSource() const;
   // Does what the menu's answer to an event asks: press feedback, a repaint, a command.
   void ApplyMenuOutcome(const MenuOutcome& outcome);
   // A command chosen in the menu: the ranking here, every other one through the frame.
@@ -127,19 +114,15 @@ class CChildView : public wxWindow, public CardGameView, public TileGameView, pu
   void ApplyHintStep(const HintStep& step);
 
   GameSession& session_;
-  AppState& app_;
   const FrameState& frame_;
   const Config& settings_;
   CardGame& game_;
   WxTimers timers_;
-  CardLayout layout_;
-  FontSpec m_lfQuestion;
   Colour m_crBackground = 0;
   wxMenu m_menuLookup;
   std::unique_ptr<CairoCanvas> buffer_;
   TileGame& tiles_;
   bool tileSetUpQueued_ = false;
-  AppleMenu menu_;
   AppleMenuDrawing menuDrawing_;
   std::function<void()> afterFirstPaint_;
 };

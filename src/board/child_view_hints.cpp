@@ -8,7 +8,7 @@ namespace brelio {
 
 void CChildView::OnHint(wxCommandEvent& event) {
   if (!session_.HintsOffered()) return;
-  ApplyMenuOutcome(menu_.CloseForCommand());
+  if (session_.CloseMenu()) RedrawBoard();
   ApplyHintStep(session_.StartHint(FromWxId(event.GetId())));
 }
 
@@ -18,11 +18,6 @@ void CChildView::ApplyHintStep(const HintStep& step) {
   if (step.nextTick > 0) timers_.Start(kBoardTimer, step.nextTick);
 }
 
-void CChildView::OnTimer(int id) {
-  // In the tile group both timers belong to the tile game (a hint arms none there);
-  // elsewhere timer 1 serves the hint sequences.
-  if (frame_.m_nGroup == kTileGroup) tiles_.OnTimer(id);
-  else if (id == kBoardTimer) ApplyHintStep(session_.HintTick());
-}
+void CChildView::OnTimer(int id) { ApplyHintStep(session_.BoardTimerTick(id)); }
 
 }  // namespace brelio

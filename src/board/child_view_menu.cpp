@@ -1,22 +1,11 @@
 // The board's on-board menu: the tool-bar buttons that open and close it, what its
 // answers to the mouse ask of the window, and the commands chosen in it.
 
-#include <wx/frame.h>
-#include <wx/statusbr.h>
-
 #include "board/child_view.h"
 #include "dialogs/ranking_dialog.h"
-#include "game/command_state.h"
 #include "model/command_ids.h"
 
 namespace brelio {
-
-AppleMenuSource CChildView::MenuSource() const {
-  const auto* frame = dynamic_cast<const wxFrame*>(GetParent());
-  const wxStatusBar* bar = frame != nullptr ? frame->GetStatusBar() : nullptr;
-  return {app_, frame_, bar != nullptr && bar->IsShown(),
-          [this](int commandId) { return CommandEnabled(session_, commandId); }};
-}
 
 void CChildView::ApplyMenuOutcome(const MenuOutcome& outcome) {
   switch (outcome.action) {
@@ -26,8 +15,9 @@ void CChildView::ApplyMenuOutcome(const MenuOutcome& outcome) {
     case MenuAction::Press:
     case MenuAction::Release: {
       // One cell copied from a picture made when the menu was painted: nothing redraws.
+      const AppleMenu& menu = session_.Menu();
       const Rect changed = DrawAppleMenuButton(BackBuffer(), outcome.button, outcome.action == MenuAction::Press,
-                                               menu_.Layout(), menu_.Page(), menuDrawing_);
+                                               menu.Layout(), menu.Page(), menuDrawing_);
       if (!changed.IsEmpty()) ShowRect(changed);
       return;
     }
@@ -54,15 +44,15 @@ void CChildView::ExecuteAppleMenuCommand(int commandId) {
 
 void CChildView::ShowRanking() {
   // Refused where its items are grey: the tile game keeps no ranking.
-  if (!CommandEnabled(session_, ID_RANKING)) return;
-  ApplyMenuOutcome(menu_.CloseForCommand());
-  ShowRankingDialog(this, *this, session_, settings_, frame_.m_nGroup, frame_.CurrentSet(), false, 0);
+  if (!session_.CommandEnabled(ID_RANKING)) return;
+  if (session_.CloseMenu()) RedrawBoard();
+  ShowRankingDialog(this, *this, session_, settings_, frame_.Group(), frame_.CurrentSet(), false, 0);
 }
 
 void CChildView::OnRanking(wxCommandEvent&) { ShowRanking(); }
 
-void CChildView::OnAppleMenu(wxCommandEvent&) { ApplyMenuOutcome(menu_.ToggleTopPage()); }
+void CChildView::OnAppleMenu(wxCommandEvent&) { ApplyMenuOutcome(session_.ToggleMenu()); }
 
-void CChildView::OnModeMenu(wxCommandEvent&) { ApplyMenuOutcome(menu_.ToggleGroupPage(frame_.m_nGroup)); }
+void CChildView::OnModeMenu(wxCommandEvent&) { ApplyMenuOutcome(session_.ToggleGroupMenu()); }
 
 }  // namespace brelio

@@ -13,7 +13,7 @@ namespace brelio {
 
 CMyPoints::CMyPoints(wxWindow* board, GameRequestTarget& frame, const AppState& app, int score, bool qualifies,
                      Timers* timers)
-    : GameDialog(board, PointsCaption(app.KanaKanji), kTimerId, timers),
+    : GameDialog(board, PointsCaption(app.KanaKanji()), kTimerId, timers),
       frame_(frame),
       app_(app),
       counter_(score, qualifies) {
@@ -29,7 +29,7 @@ CMyPoints::CMyPoints(wxWindow* board, GameRequestTarget& frame, const AppState& 
 }
 
 void CMyPoints::BuildControls() {
-  m_stHeading = new wxStaticText(this, 1009, PointsHeading(app_.KanaKanji, false), wxDefaultPosition, wxDefaultSize,
+  m_stHeading = new wxStaticText(this, 1009, PointsHeading(app_.KanaKanji(), false), wxDefaultPosition, wxDefaultSize,
                                  wxALIGN_CENTRE_HORIZONTAL);
   m_stHeading->SetFont(m_fontLabel);
 
@@ -74,7 +74,7 @@ void CMyPoints::OnTimer(int id) {
     m_btnOk->Show();
     Layout();
     if (counter_.Qualifies()) {
-      m_stHeading->SetLabelText(PointsHeading(app_.KanaKanji, true));
+      m_stHeading->SetLabelText(PointsHeading(app_.KanaKanji(), true));
       SendCourtCardRequest(frame_);
     }
     return;

@@ -32,7 +32,7 @@ CRanking::CRanking(wxWindow* board, RankingDialogServices services, int group, i
       m_nRankSet(set),
       m_bEntryMode(entryMode ? 1 : 0),
       m_nNewScore(entryMode ? newScore : 0),
-      m_bChanged(services_.app.RankingChanged),
+      m_bChanged(services_.app.RankingChanged() ? 1 : 0),
       climb_(services_.table[group][set], false) {
   SetFont(JapaneseDialogFont());
   m_font = EnlargedFont(GetFont(), 2);
@@ -134,7 +134,7 @@ void CRanking::ShowRankingLines() {
   std::array<int, kRankingPlaces> numbers = RankPositionNumbers(places);
   for (int p = 0; p < kRankingPlaces; ++p) {
     wxStaticText* line = m_stLines[p + 1];
-    line->SetLabelText(RankingPlaceLine(places[p], numbers[p], services_.app.KanaKanji));
+    line->SetLabelText(RankingPlaceLine(places[p], numbers[p], services_.app.KanaKanji()));
     line->Enable(m_bEntryMode == 0 || p == climb_.Highlight());
   }
 }
@@ -142,12 +142,12 @@ void CRanking::ShowRankingLines() {
 void CRanking::InitEntryMode() {
   // Only a score that reaches the last place's score is entered.
   if (!QualifiesForRanking(Places(), m_nNewScore)) return;
-  m_btnCancel->SetLabel(EntryCancelText(services_.app.KanaKanji));
+  m_btnCancel->SetLabel(EntryCancelText(services_.app.KanaKanji()));
   PlaceEntryButtons();
   m_btnCancel->Show();
   m_szDate = FormatRecordDate(services_.clock.Now());
   m_stEntryBox->SetLabelText(kEntryPrompt);
-  m_stEntryInfo->SetLabelText(EntryInfoText(m_nNewScore, m_szDate, services_.app.KanaKanji));
+  m_stEntryInfo->SetLabelText(EntryInfoText(m_nNewScore, m_szDate, services_.app.KanaKanji()));
   names_ = ReadUsernames(services_.boxes, services_.usernamesPath);
   for (const auto& name : names_) m_cbName->Append(name);
   if (!names_.empty()) m_cbName->SetSelection(0);
@@ -232,7 +232,7 @@ void ShowRankingDialog(wxWindow* board, GameRequestTarget& speaker, GameSession&
   RankingDialogServices services{speaker, session.App(), session.Ranking(), settings, clock, AppMessageBoxes()};
   CRanking dialog(board, std::move(services), group, set, entryMode, newScore);
   dialog.ShowModal();
-  session.App().RankingChanged = dialog.Changed() ? 1 : 0;
+  if (dialog.Changed()) session.MarkRankingChanged();
 }
 
 }  // namespace brelio

@@ -31,7 +31,7 @@ namespace brelio {
 // What the ranking dialog works with.
 struct RankingDialogServices {
   GameRequestTarget& speaker;  // the board: reads the greeting aloud
-  AppState& app;               // the script; RankingChanged
+  const AppState& app;         // the script; whether the ranking changed in this run
   RankingTable& table;
   const Config& settings;      // the deletion password
   const Clock& clock;          // the new record's date
@@ -55,7 +55,8 @@ class CRanking : public GameDialog {
   CRanking(wxWindow* board, RankingDialogServices services, int group, int set, bool entryMode, int newScore);
   ~CRanking() override;
 
-  // Whether the table or the file must be saved: starts as RankingChanged.
+  // Whether the table or the file must be saved: starts as the running game's
+  // RankingChanged.
   bool Changed() const;
 
   void OnBnClickedOk();
@@ -110,8 +111,8 @@ class CRanking : public GameDialog {
 };
 
 // Runs the ranking dialog modally over `board` for `group` and `set` of the running game's
-// ranking (nothing in a group without a ranking), then records in its RankingChanged
-// whether the ranking changed. Entry mode enters `newScore` for the player; view mode
+// ranking (nothing in a group without a ranking), then marks the running game's ranking
+// changed when the dialog changed it. Entry mode enters `newScore` for the player; view mode
 // (the ranking command) only shows the set and offers its deletion.
 void ShowRankingDialog(wxWindow* board, GameRequestTarget& speaker, GameSession& session, const Config& settings,
                        int group, int set, bool entryMode, int newScore);

@@ -7,7 +7,6 @@
 #include <wx/utils.h>
 
 #include "dialogs/about_dialog.h"
-#include "game/command_state.h"
 #include "model/board_command_routing.h"
 #include "model/dictionary_lookup.h"
 #include "model/web_settings.h"
@@ -36,8 +35,8 @@ constexpr wxKeyCode kLockKeys[] = {WXK_CAPITAL, WXK_NUMLOCK, WXK_SCROLL};
 }  // namespace
 
 CMainFrame::CMainFrame(GameSession& session, Sound& sound, Config& settings)
-    : session_(session), app_(session.App()), state_(session.Frame()), sound_(sound), settings_(settings) {
-  m_bFirstActivate = 1;
+    : session_(session), sound_(sound), settings_(settings) {
+  m_bFirstActivate = true;
 }
 
 CMainFrame::~CMainFrame() {
@@ -95,12 +94,11 @@ bool CMainFrame::CreateFrame() {
     Bind(wxEVT_UPDATE_UI, &CMainFrame::UpdateItemMark, this, ToWxId(id));
   }
 
-  FontSpec font = m_wndView->QuestionFont();
-  LoadSettings(settings_, state_, app_, font);
-  m_wndView->SetQuestionFont(font);
+  session_.RestoreSettings(LoadSettings(settings_, session_.SettingsToStore()));
   LoadRanking(AppMessageBoxes(), session_.Ranking(), RankingFilePath());
   // The bars' state: the status bar may have been hidden at the last exit.
-  if (settings_.GetInt(kBarSection, kStatusBarValue, 1) == 0) GetStatusBar()->Hide();
+  session_.ShowStatusBar(settings_.GetInt(kBarSection, kStatusBarValue, 1) != 0);
+  GetStatusBar()->Show(session_.Frame().StatusBarShown());
   ResumeLastGame();
   return true;
 }
@@ -188,7 +186,7 @@ int CMainFrame::OnGameRequest(const GameRequest& request) {
 }
 
 void CMainFrame::ResumeLastGame() {
-  int id = ResumeCommandId(state_);
+  int id = ResumeCommandId(session_.Frame());
   if (id == 0) return;
   wxCommandEvent command(wxEVT_MENU, ToWxId(id));
   command.SetEventObject(this);
@@ -198,22 +196,15 @@ void CMainFrame::ResumeLastGame() {
 // --- commands ---------------------------------------------------------------------------
 
 void CMainFrame::CloseBoardMenu() {
-  if (app_.MenuPanel == 1) {
-    app_.MenuPanel = 0;
-    m_wndView->RedrawBoard();
-  }
+  if (session_.CloseMenu()) m_wndView->RedrawBoard();
 }
 
 void CMainFrame::OnQuestionSet(wxCommandEvent& event) {
-  if (!ApplySetCommand(state_, FromWxId(event.GetId()))) return;
-  session_.Cards().StartSelectedGame();
-  RefreshMenuMarks();
+  if (session_.StartSet(FromWxId(event.GetId()))) RefreshMenuMarks();
 }
 
 void CMainFrame::OnTileSet(wxCommandEvent& event) {
-  if (!ApplySetCommand(state_, FromWxId(event.GetId()))) return;
-  session_.StartTileGame(m_wndView->QuestionFont().faceName);
-  RefreshMenuMarks();
+  if (session_.StartSet(FromWxId(event.GetId()))) RefreshMenuMarks();
 }
 
 void CMainFrame::OnLookupMeaning(wxCommandEvent&) {
@@ -225,7 +216,7 @@ void CMainFrame::OnDictMenu(wxCommandEvent& event) { OnDictionaryChoice(event); 
 
 void CMainFrame::OnDictionaryChoice(wxCommandEvent& event) {
   CloseBoardMenu();
-  ApplyDictionaryOption(state_, FromWxId(event.GetId()));
+  session_.ApplyDictionaryOption(FromWxId(event.GetId()));
   RefreshMenuMarks();
 }
 
@@ -234,19 +225,19 @@ void CMainFrame::OnDictionaryChoice(wxCommandEvent& event) {
 void CMainFrame::OnTileStart(wxCommandEvent&) { session_.Tiles().OnTileStart(); }
 
 void CMainFrame::OnUpdateTileStart(wxUpdateUIEvent& event) {
-  event.Enable(CommandEnabled(session_, ID_TILE_START));
+  event.Enable(session_.CommandEnabled(ID_TILE_START));
 }
 
 void CMainFrame::OnSolveTiles(wxCommandEvent&) { session_.Tiles().OnSolveTiles(); }
 
 void CMainFrame::OnUpdateSolveTiles(wxUpdateUIEvent& event) {
-  event.Enable(CommandEnabled(session_, ID_SOLVE_TILES));
+  event.Enable(session_.CommandEnabled(ID_SOLVE_TILES));
 }
 
 void CMainFrame::OnAppAbout(wxCommandEvent&) {
   // The board is shown without its menu behind the box.
   CloseBoardMenu();
-  CAboutDlg dialog(this, app_, settings_, *shell_);
+  CAboutDlg dialog(this, session_.App(), settings_, *shell_);
   dialog.ShowModal();
 }
 
@@ -257,7 +248,8 @@ void CMainFrame::OnViewStatusBar(wxCommandEvent&) { ToggleStatusBar(); }
 void CMainFrame::ToggleStatusBar() {
   wxStatusBar* bar = GetStatusBar();
   if (bar == nullptr) return;
-  bar->Show(!bar->IsShown());
+  session_.ToggleStatusBar();
+  bar->Show(session_.Frame().StatusBarShown());
   SendSizeEvent();
   RefreshMenuMarks();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // The program's main window: the menu bar, the tool bar at the left edge, the status
-// bar, and the board as its client. It holds the game selection and the option
-// switches, routes every command to the board first, and answers the game requests of
-// the on-board menu and the dialogs.
+// bar, and the board as its client. It routes every command to the board first, runs
+// its own commands as verbs of the running game (which holds the game selection and the
+// option switches) and shows what they changed, and answers the game requests of the
+// on-board menu and the dialogs.
 
 #include <wx/frame.h>
 
@@ -15,8 +16,6 @@
 #include "board/child_view.h"
 #include "dialogs/wx_game_end_dialogs.h"
 #include "game/game_session.h"
-#include "model/app_state.h"
-#include "model/frame_state.h"
 #include "model/game_request.h"
 #include "model/settings.h"
 #include "platform/config.h"
@@ -48,9 +47,7 @@ class CMainFrame : public wxFrame, public GameRequestTarget {
   void RouteBoardCommand(int commandId);
   int OnGameRequest(const GameRequest& request) override;
 
-  FrameState& State() { return state_; }
   CChildView& Board() { return *m_wndView; }
-  AppState& App() { return app_; }
   GameSession& Session() { return session_; }
 
   // The desktop's handler that opens the manual (tests put a fake in its place).
@@ -117,11 +114,9 @@ class CMainFrame : public wxFrame, public GameRequestTarget {
   WindowPlacement CurrentPlacement() const;
 
   GameSession& session_;
-  AppState& app_;
-  FrameState& state_;
   Sound& sound_;
   Config& settings_;
-  int m_bFirstActivate = 1;
+  bool m_bFirstActivate = true;
   CChildView* m_wndView = nullptr;
   std::unique_ptr<WxGameEndDialogs> gameEndDialogs_;
   bool routing_ = false;

@@ -31,10 +31,11 @@ void CMainFrame::BuildMenuBar() {
       } else {
         // Multi-line captions must be set when the item is made: a label that changes
         // its line count later is shown cut off.
-        menu->Append(ToWxId(caption.commandId), Label(caption, app_), wxString(PromptOf(caption.commandId).statusText));
+        menu->Append(ToWxId(caption.commandId), Label(caption, session_.App()),
+                     wxString(PromptOf(caption.commandId).statusText));
       }
     }
-    menuBar->Append(menu, Label(bar.rows[popup], app_));
+    menuBar->Append(menu, Label(bar.rows[popup], session_.App()));
   }
   SetMenuBar(menuBar);
 }
@@ -44,14 +45,14 @@ void CMainFrame::RebuildMenuCaptions() {
   if (menuBar == nullptr) return;
   CaptionTable bar = MenuBarTable();
   for (int popup = 0; popup < bar.rowCount && popup < static_cast<int>(menuBar->GetMenuCount()); ++popup) {
-    menuBar->SetMenuLabel(static_cast<size_t>(popup), Label(bar.rows[popup], app_));
+    menuBar->SetMenuLabel(static_cast<size_t>(popup), Label(bar.rows[popup], session_.App()));
     wxMenu* menu = menuBar->GetMenu(static_cast<size_t>(popup));
     CaptionTable table = PopupCaptions(popup);
     for (int row = 0; row < table.rowCount && row < static_cast<int>(menu->GetMenuItemCount()); ++row) {
       const MenuCaption& caption = table.rows[row];
       wxMenuItem* item = menu->FindItemByPosition(static_cast<size_t>(row));
       if (caption.commandId == kSeparatorMark || item == nullptr || item->IsSeparator()) continue;
-      item->SetItemLabel(Label(caption, app_));
+      item->SetItemLabel(Label(caption, session_.App()));
     }
   }
   menuBar->Refresh();
@@ -77,28 +78,24 @@ void CMainFrame::SetItemPicture(int commandId, std::optional<Picture> picture) {
 }
 
 void CMainFrame::RefreshMenuMarks() {
-  bool statusBarShown = GetStatusBar() != nullptr && GetStatusBar()->IsShown();
-  for (const MenuItemMark& item : MenuMarks(app_, state_, statusBarShown)) {
+  for (const MenuItemMark& item : MenuMarks(session_.App(), session_.Frame())) {
     SetItemPicture(item.commandId, item.mark.picture);
   }
 }
 
 void CMainFrame::UpdateItemMark(wxUpdateUIEvent& event) {
-  bool statusBarShown = GetStatusBar() != nullptr && GetStatusBar()->IsShown();
-  SetItemPicture(FromWxId(event.GetId()), MarkOfItem(FromWxId(event.GetId()), app_, state_, statusBarShown).picture);
+  const int commandId = FromWxId(event.GetId());
+  SetItemPicture(commandId, MarkOfItem(commandId, session_.App(), session_.Frame()).picture);
 }
 
 void CMainFrame::OnKanaKanji(wxCommandEvent&) {
-  int menuPanel = app_.MenuPanel;
-  app_.KanaKanji = app_.KanaKanji == 1 ? 0 : 1;
+  session_.ToggleScript();
   RebuildMenuCaptions();
   RefreshMenuMarks();
   FitToMenuBar();
   m_wndView->UpdateCaption();
-  if (menuPanel != 0) {
-    app_.MenuPanel = 1;
-    m_wndView->RedrawBoard();
-  }
+  // The switch leaves the on-board menu open: it is shown again in the other script.
+  if (session_.Menu().IsOpen()) m_wndView->RedrawBoard();
 }
 
 }  // namespace brelio

@@ -22,8 +22,8 @@ void CMainFrame::ActivateFrame() {
   RebuildMenuCaptions();
   RefreshMenuMarks();
   bool activate = true;
-  if (m_bFirstActivate == 1) {
-    m_bFirstActivate = 0;
+  if (m_bFirstActivate) {
+    m_bFirstActivate = false;
     StartShow show = StartShow::Normal;
     bool restoreToMaximized = false;
     std::optional<WindowPlacement> placement = LoadPlacement(settings_);
@@ -132,7 +132,7 @@ void CMainFrame::OnMove(wxMoveEvent& event) {
 
 void CMainFrame::OnVoice(wxCommandEvent&) {
   CloseBoardMenu();
-  state_.m_bVoice = state_.m_bVoice == 1 ? 0 : 1;
+  session_.ToggleVoice();
   RefreshMenuMarks();
 }
 
@@ -143,32 +143,30 @@ void CMainFrame::OnSmallScreen(wxCommandEvent&) {
 
 void CMainFrame::OnQuestionFont(wxCommandEvent&) {
   CloseBoardMenu();
-  const FontSpec current = m_wndView->QuestionFont();
+  const FontSpec current = session_.QuestionFont();
   wxFontData data;
   data.SetInitialFont(ToWxFont(current));
   data.EnableEffects(false);
   wxFontDialog dialog(this, data);
   if (dialog.ShowModal() != wxID_OK) return;
-  m_wndView->SetQuestionFont(FromWxFont(ChosenFont(dialog), current));
-  // The tile picture takes the new face.
-  if (state_.m_nGroup == kTileGroup) session_.Tiles().RenderPicture(m_wndView->QuestionFont().faceName);
+  session_.SetQuestionFont(FromWxFont(ChosenFont(dialog), current));
   m_wndView->RedrawBoard();
 }
 
 void CMainFrame::OnManual(wxCommandEvent&) {
   CloseBoardMenu();
-  const std::wstring path = ManualPath(app_.ProgramFolder);
+  const std::wstring path = ManualPath(session_.App().ProgramFolder());
   if (!shell_->Open(path)) AppMessageBoxes().Show(ManualNotFoundText(path), kManualNoticeCaption, kMbOk);
 }
 
 void CMainFrame::SaveOnDestroy() {
   if (saved_) return;
   saved_ = true;
-  settings_.WriteInt(kBarSection, kStatusBarValue, GetStatusBar() != nullptr && GetStatusBar()->IsShown() ? 1 : 0);
+  settings_.WriteInt(kBarSection, kStatusBarValue, session_.Frame().StatusBarShown() ? 1 : 0);
   SaveSteps steps;
   steps.saveRanking = [this] { SaveRanking(session_.Ranking(), RankingFilePath(), AppMessageBoxes()); };
   steps.stopSound = [this] { sound_.Stop(); };
-  SaveSettings(settings_, app_, state_, m_wndView->QuestionFont(), CurrentPlacement(), steps);
+  SaveSettings(settings_, session_.SettingsToStore(), session_.App().RankingChanged(), CurrentPlacement(), steps);
 }
 
 }  // namespace brelio

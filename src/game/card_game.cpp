@@ -50,7 +50,7 @@ void CardGame::Detach() {
 }
 
 void CardGame::StartSelectedGame() {
-  if (IsMemoryGroup(ctx_.frame.m_nGroup))
+  if (IsMemoryGroup(ctx_.frame.Group()))
     StartMemoryGame();
   else
     StartSixChoiceGame();
@@ -61,7 +61,7 @@ void CardGame::StartSixChoiceGame() { StartGame(kSixChoiceStartScore); }
 void CardGame::StartMemoryGame() { StartGame(kMemoryStartScore); }
 
 void CardGame::StartGame(int startScore) {
-  ctx_.questions.LoadLevelQuestions(ctx_.frame.m_nGroup / 2);
+  ctx_.questions.LoadLevelQuestions(ctx_.frame.Group() / 2);
   m_nRound = 0;
   m_bInputLocked = 0;
   ClearBoard();
@@ -69,7 +69,7 @@ void CardGame::StartGame(int startScore) {
   m_nScore = startScore;
   DealCards();
   m_nPhase = kPhasePlaying;
-  ctx_.app.MenuPanel = 0;
+  ctx_.menu.Close();
   view_->RedrawBoard();
 }
 
@@ -84,7 +84,7 @@ void CardGame::ClearBoard() {
 }
 
 void CardGame::DealCards() {
-  const int group = ctx_.frame.m_nGroup;
+  const int group = ctx_.frame.Group();
   const int set = ctx_.frame.CurrentSet();
 
   m_nCardState.fill(kCardFaceDown);
@@ -131,13 +131,13 @@ int CardGame::DealtSixChoiceState(int card) const {
 bool CardGame::ShowsHalfMark(int card) const {
   const int state = m_nCardState[At(card)];
   if (state == kCardRaised) return true;
-  if (!IsSixChoiceGroup(ctx_.frame.m_nGroup) || state != kCardFaceUp) return false;
+  if (!IsSixChoiceGroup(ctx_.frame.Group()) || state != kCardFaceUp) return false;
   return DealtSixChoiceState(card) == kCardFaceDown;
 }
 
 int CardGame::CardFromPoint(int x, int y) const {
   for (int i = 0; i < kCardPlaces; ++i) {
-    const Rect& r = m_rcCards[At(i)];
+    const Rect& r = m_layout.m_rcCards[At(i)];
     if (r.HoldsWithEdges({x, y})) return i;
   }
   return -1;
@@ -219,7 +219,7 @@ void CardGame::OnCardClick(int x, int y) {
 // Scores and removes a matched pair; true when it was the round's last.
 bool CardGame::PlayMatch(int card) {
   const int first = m_nFirstPick;
-  m_nScore += MatchPoints(IsMemoryGroup(ctx_.frame.m_nGroup), m_cards[At(first)].half == 0);
+  m_nScore += MatchPoints(IsMemoryGroup(ctx_.frame.Group()), m_cards[At(first)].half == 0);
   PlayEffect(kMatchSound);
   m_nMatched = std::min(m_nMatched + 1, kMatchedMax);
   view_->DrawProgress();
@@ -242,7 +242,7 @@ void CardGame::PlayMiss(int card) {
     int state = kCardFaceDown;
     if (m_nHintMode == kHintAlways)
       state = kCardFaceUp;
-    else if (IsSixChoiceGroup(ctx_.frame.m_nGroup))
+    else if (IsSixChoiceGroup(ctx_.frame.Group()))
       state = DealtSixChoiceState(picked);
     m_nCardState[At(picked)] = state;
   }
@@ -254,11 +254,11 @@ void CardGame::PlayMiss(int card) {
 
 void CardGame::PlayEffect(const wchar_t* file) {
   // One switch serves the voices and the effect sounds.
-  if (ctx_.frame.m_bVoice == 1) ctx_.sound.Play(file, kSoundSync);
+  if (ctx_.frame.Voice()) ctx_.sound.Play(file, kSoundSync);
 }
 
 void CardGame::PlayCardVoice(int card) {
-  if (ctx_.frame.m_bVoice == 0) return;
+  if (!ctx_.frame.Voice()) return;
   if (m_nFirstPick != -1 && m_nHintMode == kHintNone &&
       m_deck[At(card)] % kSecondHalfDeck != m_deck[At(m_nFirstPick)] % kSecondHalfDeck)
     return;  // a wrong second card gives nothing away
@@ -266,7 +266,7 @@ void CardGame::PlayCardVoice(int card) {
 }
 
 void CardGame::FinishGame() {
-  const int group = ctx_.frame.m_nGroup;
+  const int group = ctx_.frame.Group();
   const int set = ctx_.frame.CurrentSet();
   const bool qualifies = m_nScore >= ctx_.ranking[At(group)][At(set)][kRankingPlaces - 1].score;
   if (dialogs_->ShowPointsDialog(m_nScore, qualifies) == kIdOk && qualifies)

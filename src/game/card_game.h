@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "apple_menu/apple_menu.h"
 #include "game/card_game_view.h"
 #include "game/card_layout.h"
 #include "game/game_end_dialogs.h"
 #include "game/hints.h"
 #include "game/question_set.h"
-#include "model/app_state.h"
 #include "model/frame_state.h"
 #include "model/ranking_table.h"
 #include "platform/crt_random.h"
@@ -44,7 +44,7 @@ constexpr const wchar_t* kMissSound = L"media/chord.wav";
 struct CardGameContext {
   QuestionSet& questions;
   const FrameState& frame;
-  AppState& app;
+  AppleMenu& menu;  // closed by every start of a game
   Sound& sound;
   CrtRandom& random;
   const RankingTable& ranking;
@@ -66,15 +66,15 @@ class CardGame : public HintCards {
   // Forgets the board and the dialogs (they are going away).
   void Detach();
 
-  // Starts the frame's current set afresh: a memory game in the memory groups, the
+  // Starts the current set afresh: a memory game in the memory groups, the
   // six-choice quiz in the others.
   void StartSelectedGame();
-  // Starts the frame's current set afresh (score 10 or 20), dealing round 0.
+  // Starts the current set afresh (score 10 or 20), dealing round 0.
   void StartSixChoiceGame();
   void StartMemoryGame();
   // Stops sound and the board timer and leaves the board idle with no cards.
   void ClearBoard();
-  // Deals the current round of the frame's set; draws exactly 12 random numbers.
+  // Deals the current round of the current set; draws exactly 12 random numbers.
   void DealCards();
   // Mouse-button press (`down` true) or pointer move (`down` false) at client point x, y.
   void PressCard(int x, int y, bool down);
@@ -91,9 +91,13 @@ class CardGame : public HintCards {
   // picks come from.
   bool ShowsHalfMark(int card) const;
 
-  // The card places' rectangles, laid out by the board whenever its size changes.
-  void SetCardRects(const std::array<Rect, kCardPlaces>& rects) { m_rcCards = rects; }
-  const std::array<Rect, kCardPlaces>& CardRects() const { return m_rcCards; }
+  // Where the card places lie: laid out anew whenever the board's size changes, and
+  // read both by the clicks here and by the board's drawing.
+  void SetLayout(const CardLayout& layout) { m_layout = layout; }
+  const CardLayout& Layout() const { return m_layout; }
+  const std::array<Rect, kCardPlaces>& CardRects() const { return m_layout.m_rcCards; }
+  // The apples of the progress strip: one for each idiom of the game's rounds.
+  int ProgressTotal() const { return (m_nCards * m_nRounds) / 2; }
 
   // --- what the board and the hints read -----------------------------------------------
   int CardStateOf(int place) const override { return m_nCardState[static_cast<std::size_t>(place)]; }
@@ -169,7 +173,7 @@ class CardGame : public HintCards {
   int m_bInputLocked = 0;  // set while a hint sequence runs
   int m_nHintMode = kHintNone;
   std::array<QuestionRecord, kCardPlaces> m_cards{};
-  std::array<Rect, kCardPlaces> m_rcCards{};
+  CardLayout m_layout;
 };
 
 }  // namespace brelio

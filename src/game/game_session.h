@@ -1,10 +1,11 @@
 #pragma once
 
-// A running game's state, owned in one place: the state the windows share, the game
-// selection, the generator, the ranking table, the question set, the card game with its
-// hints and the tile game. The application object makes one at start-up and hands it by
-// reference to the frame, the board and the dialogs, which keep no state of the game of
-// their own.
+// A running game's state, owned in one place: the script and the game selection with
+// the option switches, the question font, the generator, the ranking table, the question
+// set, the card game with its hints, the tile game and the on-board menu. The
+// application object makes one at start-up and hands it by reference to the frame, the
+// board and the dialogs, which keep no state of the game of their own: they read it and
+// change it through the verbs below, then show what changed.
 
 #include <array>
 #include <functional>
@@ -12,12 +13,14 @@
 #include <string>
 #include <string_view>
 
+#include "apple_menu/apple_menu.h"
 #include "game/card_game.h"
 #include "game/hints.h"
 #include "game/question_set.h"
 #include "model/app_state.h"
 #include "model/frame_state.h"
 #include "model/ranking_table.h"
+#include "model/settings.h"
 #include "platform/clock.h"
 #include "platform/crt_random.h"
 #include "platform/sound.h"
@@ -51,28 +54,89 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  AppState& App() { return app_; }
-  FrameState& Frame() { return frame_; }
+  // --- what the windows read; it changes only through the verbs below ---------------
+  // The script, whether the ranking changed, the program's folder.
+  const AppState& App() const { return app_; }
+  // The game selection and the option switches.
   const FrameState& Frame() const { return frame_; }
+  // The on-board menu: whether it is open, its page and pressed button, where it lies.
+  const AppleMenu& Menu() const { return menu_; }
+  // What the on-board menu's pages read of the game.
+  AppleMenuSource MenuSource() const;
+  // The font the cards' idiom halves and the tile picture are drawn in.
+  const FontSpec& QuestionFont() const { return m_lfQuestion; }
+  const QuestionSet& Questions() const { return questions_; }
+  // Where a running hint sequence stands.
+  const CardHints& Hints() const { return hints_; }
+
+  // --- the parts of the running game, each with its own rules -------------------------
   CrtRandom& Random() { return random_; }
   RankingTable& Ranking() { return ranking_; }
-  QuestionSet& Questions() { return questions_; }
   CardGame& Cards() { return cards_; }
   TileGame& Tiles() { return tiles_; }
   const TileGame& Tiles() const { return tiles_; }
   // The sound service every part of the game plays through.
   Sound& GameSound() { return sound_; }
 
-  // A new game of the tile set that the set command has made current: the tile board
-  // reset (a running slide, reveal or replay stops), the set's question file, the card
-  // game cleared away, the on-board menu closed, the frame titled, and the tile game set
-  // up waiting with its picture in the face `faceName` (or, while the board has no width
-  // yet, left for the board to set up); the board is repainted.
-  void StartTileGame(const std::wstring& faceName);
-  // The tile game's set-up for the frame's tile set, once the board has a width.
-  void SetUpTileGame(const std::wstring& faceName);
-  // Where a running hint sequence stands.
-  const CardHints& Hints() const { return hints_; }
+  // --- settings -----------------------------------------------------------------------
+  // Takes in what the settings kept from the last run; a value out of range keeps what
+  // the game holds.
+  void RestoreSettings(const StoredSettings& stored);
+  // What the settings keep of the game at exit.
+  StoredSettings SettingsToStore() const;
+
+  // --- commands -----------------------------------------------------------------------
+  // Whether command `commandId` can be chosen now: the ranking in the card games (the
+  // tile game keeps none), the hints while they are offered, the tile start and the
+  // helper as far as the tile game takes them; every other command always. The menu
+  // bar's and the tool bar's items and the on-board menu's buttons are all greyed by this
+  // one answer, so a command is never offered in one place while it is refused in
+  // another.
+  bool CommandEnabled(int commandId) const;
+
+  // A question-set or tile-set command: its group becomes current with its set, and a
+  // new game of it starts there (the six-choice quiz, the memory game or the tile game),
+  // which closes the on-board menu. False, with nothing changed, for any other id.
+  bool StartSet(int commandId);
+  // The tile game's set-up for the current tile set, once the board has a width.
+  void SetUpTileGame();
+
+  // The other script; the on-board menu stays as it is, so an open menu is shown again
+  // in the new script.
+  void ToggleScript() { app_.ToggleScript(); }
+  // Voices and effect sounds on or off.
+  void ToggleVoice() { frame_.SetVoice(!frame_.Voice()); }
+  // The dictionary switches: 32888 the pop-up's entry on or off, 32889 広辞苑, 32890
+  // 大辞林. False, with nothing changed, for any other command.
+  bool ApplyDictionaryOption(int commandId);
+  void ShowStatusBar(bool shown) { frame_.SetStatusBarShown(shown); }
+  void ToggleStatusBar() { frame_.SetStatusBarShown(!frame_.StatusBarShown()); }
+  // The player chose another question font: in the tile group the picture is made again
+  // in its face. The board shows the change at its next painting.
+  void SetQuestionFont(const FontSpec& font);
+  // The ranking table changed; it is saved at exit.
+  void MarkRankingChanged() { app_.MarkRankingChanged(); }
+
+  // --- the on-board menu --------------------------------------------------------------
+  // The board's client area took size `client`: the card places and the on-board menu
+  // are laid out over it, and in the tile group, once the board has a width, the tile
+  // board too.
+  void SetBoardSize(Size client);
+  // The red apple of the tool bar, or a right click beside the cards: opens the
+  // on-board menu at its top page, or closes it.
+  MenuOutcome ToggleMenu() { return menu_.ToggleTopPage(); }
+  // The green apple: opens the on-board menu at the current group's page, or closes it.
+  MenuOutcome ToggleGroupMenu() { return menu_.ToggleGroupPage(frame_.Group()); }
+  // Closes the on-board menu before a command acts on the board. It closes the one way
+  // the menu itself closes on a release outside it, on a command chosen in it and at the
+  // start of every game. True when it was open: the board then has to be repainted
+  // without it.
+  bool CloseMenu() { return menu_.Close().action == MenuAction::Close; }
+  // The left button went down, the pointer moved, the left button came up, at a client
+  // point: the menu's answer, PassOn while it is closed.
+  MenuOutcome MenuButtonDown(Point point) { return menu_.OnButtonDown(point, MenuSource()); }
+  MenuOutcome MenuPointerMove(Point point) { return menu_.OnPointerMove(point, MenuSource()); }
+  MenuOutcome MenuButtonUp(Point point) { return menu_.OnButtonUp(point, MenuSource()); }
 
   // The idiom a dictionary look-up of `entry` names: in the tile group entry 0 is the
   // picture's upper idiom and entry 1 its lower one, otherwise the entry is a dealt card's
@@ -101,10 +165,18 @@ class GameSession {
   // no cards to show: a hint there is bought all the same but runs no sequence, so that
   // the board's timer stays the tile game's own.
   HintStep StartHint(int commandId);
-  // A tick of the board's timer 1 in a card group.
-  HintStep HintTick() { return hints_.Tick(cards_); }
+  // A tick of the board's timer `id`: in the tile group both timers are the tile game's
+  // (a hint arms none there); elsewhere timer 1 serves the hint sequences, whose next
+  // step is returned for the board to show.
+  HintStep BoardTimerTick(int id);
 
  private:
+  // A new game of the tile set that the set command has made current: the tile board
+  // reset (a running slide, reveal or replay stops), the set's question file, the card
+  // game cleared away, the on-board menu closed, the frame titled, and the tile game set
+  // up waiting with its picture in the question font's face (or, while the board has no
+  // width yet, left for the board to set up); the board is repainted.
+  void StartTileGame();
   // The idioms of the loaded question set, by question index, for the tile picture.
   std::function<TileIdiom(int)> LoadedIdioms() const;
   void KeepTileIdioms(const TilePick& pick);
@@ -112,8 +184,10 @@ class GameSession {
   Sound& sound_;
   AppState app_;
   FrameState frame_;
+  FontSpec m_lfQuestion = DefaultQuestionFont();
   CrtRandom random_;
   RankingTable ranking_;
+  AppleMenu menu_;
   QuestionSet questions_;
   CardGame cards_;
   CardHints hints_;

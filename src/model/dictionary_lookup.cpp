@@ -62,9 +62,9 @@ std::optional<std::wstring> LookupAddress(std::wstring_view base, int dictionary
 
 bool ApplyDictionaryOption(FrameState& frame, int commandId) {
   switch (commandId) {
-    case ID_DICT_MENU: frame.m_bDictMenu = frame.m_bDictMenu == 1 ? 0 : 1; return true;
-    case ID_DICT_KOJIEN: frame.m_nDictionary = 0; return true;
-    case ID_DICT_DAIJIRIN: frame.m_nDictionary = 1; return true;
+    case ID_DICT_MENU: frame.SetDictMenu(!frame.DictMenu()); return true;
+    case ID_DICT_KOJIEN: return frame.ChooseDictionary(0);
+    case ID_DICT_DAIJIRIN: return frame.ChooseDictionary(1);
     default: return false;
   }
 }

@@ -11,7 +11,7 @@
 
 namespace brelio {
 
-// The dictionaries, by FrameState::m_nDictionary; the name goes into the address.
+// The dictionaries, by FrameState::Dictionary(); the name goes into the address.
 inline constexpr const wchar_t* kDictionaryNames[] = {L"広辞苑", L"大辞林"};
 constexpr int kDictionaryCount = 2;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace brelio {
 
@@ -17,17 +18,67 @@ inline int SetCountOfGroup(int group) {
   if (IsMemoryGroup(group)) return 6;
   return group == kTileGroup ? 4 : 0;
 }
+inline bool IsSetOfGroup(int group, int set) { return set >= 0 && set < SetCountOfGroup(group); }
 
-// The game selection and option switches the frame holds and the board reads.
-struct FrameState {
-  int m_nGroup = 1;                           // current game group 0..8
-  std::array<int, kGroupCount> m_nSelectedSet{};  // last chosen set of each group
-  int m_nDictEntry = -1;                      // card whose idiom the dictionary command looks up
-  int m_bDictMenu = 1;                        // dictionary entry offered in the right-click menu
-  int m_nDictionary = 0;                      // 0 広辞苑, 1 大辞林
-  int m_bVoice = 1;                           // voices and effect sounds on
+// The game selection and the option switches that the frame's commands change and the
+// board, the menus and the settings read: the current game group, the set last chosen in
+// every group, the voice, the dictionary entry and choice, and the status bar. The
+// running game owns it; every change keeps the values in range (a group 0 to 8, each
+// group's set one of its sets, a dictionary 0 or 1): a value out of range is refused and
+// changes nothing.
+class FrameState {
+ public:
+  // The current game group, 0 to 8.
+  int Group() const { return m_nGroup; }
+  // The set last chosen in `group`; 0 for a group that does not exist.
+  int SelectedSet(int group) const {
+    return group >= 0 && group < kGroupCount ? m_nSelectedSet[static_cast<std::size_t>(group)] : 0;
+  }
+  const std::array<int, kGroupCount>& SelectedSets() const { return m_nSelectedSet; }
+  int CurrentSet() const { return SelectedSet(m_nGroup); }
+  // Voices and effect sounds on.
+  bool Voice() const { return m_bVoice; }
+  // The dictionary entry offered in the board's right-click menu.
+  bool DictMenu() const { return m_bDictMenu; }
+  // 0 広辞苑, 1 大辞林.
+  int Dictionary() const { return m_nDictionary; }
+  // What the dictionary command looks up: a dealt card, or in the tile game the
+  // picture's idiom 0 or 1; -1 before any right click offered one.
+  int DictEntry() const { return m_nDictEntry; }
+  bool StatusBarShown() const { return m_bStatusBar; }
 
-  int CurrentSet() const { return m_nSelectedSet[static_cast<std::size_t>(m_nGroup)]; }
+  // Makes `group` current with `set` chosen in it.
+  bool Choose(int group, int set) {
+    if (!RememberSet(group, set)) return false;
+    m_nGroup = group;
+    return true;
+  }
+  // Remembers `set` as the one last chosen in `group`, which stays as current as it was.
+  bool RememberSet(int group, int set) {
+    if (!IsSetOfGroup(group, set)) return false;
+    m_nSelectedSet[static_cast<std::size_t>(group)] = set;
+    return true;
+  }
+  void SetVoice(bool on) { m_bVoice = on; }
+  void SetDictMenu(bool offered) { m_bDictMenu = offered; }
+  bool ChooseDictionary(int dictionary) {
+    if (dictionary != 0 && dictionary != 1) return false;
+    m_nDictionary = dictionary;
+    return true;
+  }
+  void SetDictEntry(int entry) { m_nDictEntry = entry; }
+  void SetStatusBarShown(bool shown) { m_bStatusBar = shown; }
+
+  friend bool operator==(const FrameState&, const FrameState&) = default;
+
+ private:
+  int m_nGroup = 1;
+  std::array<int, kGroupCount> m_nSelectedSet{};
+  bool m_bVoice = true;
+  bool m_bDictMenu = true;
+  int m_nDictionary = 0;
+  int m_nDictEntry = -1;
+  bool m_bStatusBar = true;
 };
 
 }  // namespace brelio

@@ -8,13 +8,6 @@ namespace brelio {
 // The requests that the board's on-board menu, the points dialog and the ranking dialog
 // send to the frame or the board. Each is a synchronous call: the request has run to its
 // end when it returns. Every handler returns 0.
-constexpr int WM_GAME_REQUEST = 1034;  // the window message it stood for: WM_USER + 10
-
-enum GameRequestCode : int {
-  REQ_MENU_COMMAND = 1010,
-  REQ_COURT_CARD = 1012,
-  REQ_SPEAK = 1013,
-};
 
 // The frame runs a command id as the menu would.
 struct MenuCommandRequest {
@@ -28,11 +21,6 @@ struct SpeakRequest {
 };
 
 using GameRequest = std::variant<MenuCommandRequest, CourtCardRequest, SpeakRequest>;
-
-constexpr GameRequestCode CodeOf(const GameRequest& request) {
-  constexpr GameRequestCode kCodes[] = {REQ_MENU_COMMAND, REQ_COURT_CARD, REQ_SPEAK};
-  return kCodes[request.index()];
-}
 
 class GameRequestTarget {
  public:

@@ -232,7 +232,7 @@ std::wstring SetCaption(const AppState& app, int group, int set) {
 }
 
 std::wstring FrameTitle(const AppState& app, const FrameState& frame) {
-  const int group = frame.m_nGroup;
+  const int group = frame.Group();
   const int set = group >= 0 && group < kGroupCount ? frame.CurrentSet() : -1;
   return std::wstring(TitleText(app)) + L" ; " + GroupCaption(app, group) + L" ; " + SetCaption(app, group, set);
 }

@@ -52,46 +52,41 @@ const std::vector<int>& AllSetCommandIds() {
 
 std::optional<SetCommand> ApplySetCommand(FrameState& frame, int commandId) {
   auto command = FindSetCommand(commandId);
-  if (!command) return std::nullopt;
-  frame.m_nGroup = command->group;
-  frame.m_nSelectedSet[static_cast<std::size_t>(command->group)] = command->set;
+  if (!command || !frame.Choose(command->group, command->set)) return std::nullopt;
   return command;
 }
 
-int ResumeCommandId(const FrameState& frame) {
-  if (frame.m_nGroup < 0 || frame.m_nGroup >= kGroupCount) return 0;
-  return SetCommandId(frame.m_nGroup, frame.CurrentSet());
-}
+int ResumeCommandId(const FrameState& frame) { return SetCommandId(frame.Group(), frame.CurrentSet()); }
 
-ItemMark MarkOfItem(int commandId, const AppState& app, const FrameState& frame, bool statusBarShown) {
+ItemMark MarkOfItem(int commandId, const AppState& app, const FrameState& frame) {
   if (auto command = FindSetCommand(commandId)) {
     // Only the item's own group is compared, so every pop-up shows its remembered set;
     // the apple's colour tells whether that group is the one being played.
-    if (frame.m_nSelectedSet[static_cast<std::size_t>(command->group)] != command->set) return {};
-    return {true, command->group == frame.m_nGroup ? Picture::CheckRedApple : Picture::CheckGreenApple};
+    if (frame.SelectedSet(command->group) != command->set) return {};
+    return {true, command->group == frame.Group() ? Picture::CheckRedApple : Picture::CheckGreenApple};
   }
   switch (commandId) {
-    case ID_VOICE: return OptionMark(frame.m_bVoice != 0);
-    case ID_DICT_MENU: return OptionMark(frame.m_bDictMenu != 0);
-    case ID_DICT_KOJIEN: return OptionMark(frame.m_nDictionary == 0);
-    case ID_DICT_DAIJIRIN: return OptionMark(frame.m_nDictionary == 1);
-    case ID_VIEW_STATUS_BAR: return OptionMark(statusBarShown);
+    case ID_VOICE: return OptionMark(frame.Voice());
+    case ID_DICT_MENU: return OptionMark(frame.DictMenu());
+    case ID_DICT_KOJIEN: return OptionMark(frame.Dictionary() == 0);
+    case ID_DICT_DAIJIRIN: return OptionMark(frame.Dictionary() == 1);
+    case ID_VIEW_STATUS_BAR: return OptionMark(frame.StatusBarShown());
     case ID_KANA_KANJI: {
-      const bool kanji = app.KanaKanji == 1;
+      const bool kanji = app.KanaKanji() == 1;
       return {kanji, kanji ? Picture::KanjiMark : Picture::KanaMark};
     }
     default: return {};
   }
 }
 
-std::vector<MenuItemMark> MenuMarks(const AppState& app, const FrameState& frame, bool statusBarShown) {
+std::vector<MenuItemMark> MenuMarks(const AppState& app, const FrameState& frame) {
   std::vector<MenuItemMark> marks;
   for (int popup = 0; popup < kPopupCount; ++popup) {
     CaptionTable table = PopupCaptions(popup);
     for (int row = 0; row < table.rowCount; ++row) {
       const int id = table.rows[row].commandId;
       if (id == kSeparatorMark || id == kPopupMark) continue;
-      marks.push_back({id, MarkOfItem(id, app, frame, statusBarShown)});
+      marks.push_back({id, MarkOfItem(id, app, frame)});
     }
   }
   return marks;

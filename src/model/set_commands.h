@@ -28,9 +28,9 @@ inline bool IsTileSetCommand(int commandId) {
 // The 72 question-set ids followed by the 4 tile-set ids, in menu order.
 const std::vector<int>& AllSetCommandIds();
 
-// Makes the command's group current and remembers its set there. What the frame starts
-// next follows from the group: a six-choice quiz (even groups), a memory game (odd
-// groups 1 to 7) or the tile game with the stored set (group 8).
+// Makes the command's group current and remembers its set there. What starts next
+// follows from the group: a six-choice quiz (even groups), a memory game (odd groups 1
+// to 7) or the tile game with the stored set (group 8).
 std::optional<SetCommand> ApplySetCommand(FrameState& frame, int commandId);
 
 // The set command that resumes the remembered game of the current group at start-up;
@@ -49,13 +49,13 @@ struct ItemMark {
 // apple in the current group and a green apple elsewhere; the voice, dictionary and
 // status-bar options carry a green apple while on; the kana/kanji item shows 漢 while
 // kanji is shown and ひ otherwise. Every other item has no mark.
-ItemMark MarkOfItem(int commandId, const AppState& app, const FrameState& frame, bool statusBarShown);
+ItemMark MarkOfItem(int commandId, const AppState& app, const FrameState& frame);
 
 struct MenuItemMark {
   int commandId = 0;
   ItemMark mark;
 };
 // The marks of every command item of the eleven pop-ups, in menu order.
-std::vector<MenuItemMark> MenuMarks(const AppState& app, const FrameState& frame, bool statusBarShown);
+std::vector<MenuItemMark> MenuMarks(const AppState& app, const FrameState& frame);
 
 }  // namespace brelio

@@ -45,27 +45,39 @@ std::wstring TruncatedFaceName(const std::wstring& name) { return name.substr(0,
 
 }  // namespace
 
-void LoadSettings(const Config& config, FrameState& frame, AppState& app, FontSpec& questionFont) {
+FontSpec DefaultQuestionFont() {
+  FontSpec font;
+  font.height = 18;
+  font.weight = kDefaultWeight;
+  font.italic = false;
+  font.underline = false;
+  font.faceName = L"ＭＳ ゴシック";
+  return font;
+}
+
+StoredSettings LoadSettings(const Config& config, StoredSettings held) {
+  StoredSettings settings = std::move(held);
   const std::wstring data = config.GetString(kDataSection, kDataValue, L"");
   if (!data.empty()) {
     const auto n = ReadDataNumbers(data);
-    frame.m_nGroup = InRangeOr(n[0], 0, kGroupCount - 1, kDefaultGroup);
-    frame.m_bVoice = InRangeOr(n[1], 0, 1, kDefaultVoice);
-    app.KanaKanji = InRangeOr(n[2], 0, 1, kDefaultKanaKanji);
+    settings.group = InRangeOr(n[0], 0, kGroupCount - 1, kDefaultGroup);
+    settings.voice = InRangeOr(n[1], 0, 1, kDefaultVoice) == 1;
+    settings.kanaKanji = InRangeOr(n[2], 0, 1, kDefaultKanaKanji);
     const int dictBits = InRangeOr(n[3], 0, 3, kDefaultDictBits);
-    frame.m_bDictMenu = dictBits & 1;
-    frame.m_nDictionary = dictBits >> 1;
-    questionFont.weight = InRangeOr(n[4], 0, kMaxWeight, kDefaultWeight);
+    settings.dictMenu = (dictBits & 1) == 1;
+    settings.dictionary = dictBits >> 1;
+    settings.questionFont.weight = InRangeOr(n[4], 0, kMaxWeight, kDefaultWeight);
     for (int group = 0; group < kGroupCount; ++group) {
       // A set outside its group would index past the group's question and tile tables.
-      frame.m_nSelectedSet[static_cast<std::size_t>(group)] =
+      settings.selectedSets[static_cast<std::size_t>(group)] =
           InRangeOr(n[static_cast<std::size_t>(5 + group)], 0, SetCountOfGroup(group) - 1, 0);
     }
   }
-  if (frame.m_nGroup < 0 || frame.m_nGroup >= kGroupCount) frame.m_nGroup = kDefaultGroup;
+  if (settings.group < 0 || settings.group >= kGroupCount) settings.group = kDefaultGroup;
 
   const std::wstring faceName = config.GetString(kDataSection, kFontNameValue, L"");
-  if (!faceName.empty()) questionFont.faceName = TruncatedFaceName(faceName);
+  if (!faceName.empty()) settings.questionFont.faceName = TruncatedFaceName(faceName);
+  return settings;
 }
 
 std::wstring FormatRect(const Rect& rect) {
@@ -129,25 +141,25 @@ StartShow StartShowOf(const WindowPlacement& placement) {
   return placement.maximized ? StartShow::Maximized : StartShow::Normal;
 }
 
-std::wstring FormatSettingsData(const AppState& app, const FrameState& frame, const FontSpec& questionFont) {
-  std::wstring text = std::to_wstring(frame.m_nGroup) + L' ' + std::to_wstring(frame.m_bVoice) + L' ' +
-                      std::to_wstring(app.KanaKanji) + L' ' +
-                      std::to_wstring((frame.m_nDictionary * 2) | frame.m_bDictMenu) + L' ' +
-                      std::to_wstring(questionFont.weight);
-  for (int set : frame.m_nSelectedSet) text += L' ' + std::to_wstring(set);
+std::wstring FormatSettingsData(const StoredSettings& settings) {
+  std::wstring text = std::to_wstring(settings.group) + L' ' + std::to_wstring(settings.voice ? 1 : 0) + L' ' +
+                      std::to_wstring(settings.kanaKanji) + L' ' +
+                      std::to_wstring((settings.dictionary * 2) | (settings.dictMenu ? 1 : 0)) + L' ' +
+                      std::to_wstring(settings.questionFont.weight);
+  for (int set : settings.selectedSets) text += L' ' + std::to_wstring(set);
   return text;
 }
 
-void SaveSettings(Config& config, const AppState& app, const FrameState& frame, const FontSpec& questionFont,
+void SaveSettings(Config& config, const StoredSettings& settings, bool rankingChanged,
                   const WindowPlacement& placement, const SaveSteps& steps) {
-  if (app.RankingChanged == 1 && steps.saveRanking) steps.saveRanking();
+  if (rankingChanged && steps.saveRanking) steps.saveRanking();
   if (steps.stopSound) steps.stopSound();
   config.WriteString(kWindowSection, kRectValue, FormatRect(placement.normal));
   config.WriteInt(kWindowSection, kIconValue, placement.minimized ? 1 : 0);
   // A frame minimised from the maximised state is stored as minimised only.
   config.WriteInt(kWindowSection, kMaxValue, placement.maximized && !placement.minimized ? 1 : 0);
-  config.WriteString(kDataSection, kDataValue, FormatSettingsData(app, frame, questionFont));
-  config.WriteString(kDataSection, kFontNameValue, TruncatedFaceName(questionFont.faceName));
+  config.WriteString(kDataSection, kDataValue, FormatSettingsData(settings));
+  config.WriteString(kDataSection, kFontNameValue, TruncatedFaceName(settings.questionFont.faceName));
   config.Flush();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "model/app_state.h"
 #include "model/frame_state.h"
 #include "platform/canvas.h"
 #include "platform/config.h"
@@ -25,11 +25,29 @@ inline constexpr const wchar_t* kFontNameValue = L"fontname";
 // Longest stored face name of the question font.
 constexpr std::size_t kMaxFaceNameLength = 31;
 
-// Reads the game selection, the voice switch, the script, the dictionary switches and the question font's weight and face
-// name. A missing "data" or "fontname" keeps what the caller holds; numbers missing at the
-// end of "data" read as 0; a value outside its range takes its default, so a damaged file
-// can never select a game or set that does not exist.
-void LoadSettings(const Config& config, FrameState& frame, AppState& app, FontSpec& questionFont);
+// The font the cards' idiom halves are drawn in until the player chooses another.
+FontSpec DefaultQuestionFont();
+
+// What the settings keep of the game between runs ("data" and "fontname"), each value
+// as a fresh start has it until the file says otherwise. Of the question font only the
+// weight and the face name are kept.
+struct StoredSettings {
+  int group = 1;                                // the current game group
+  bool voice = true;                            // voices and effect sounds
+  int kanaKanji = 1;                            // 0 hiragana, 1 kanji
+  bool dictMenu = true;                         // the dictionary entry offered
+  int dictionary = 0;                           // 0 広辞苑, 1 大辞林
+  FontSpec questionFont = DefaultQuestionFont();
+  std::array<int, kGroupCount> selectedSets{};  // the set last chosen in each group
+  friend bool operator==(const StoredSettings&, const StoredSettings&) = default;
+};
+
+// Reads the game selection, the voice switch, the script, the dictionary switches and
+// the question font's weight and face name over `held`. A missing "data" or "fontname"
+// keeps what `held` says; numbers missing at the end of "data" read as 0; a value
+// outside its range takes its default, so a damaged file can never select a game or set
+// that does not exist.
+StoredSettings LoadSettings(const Config& config, StoredSettings held = {});
 
 // The frame's placement between runs: its normal rectangle (relative to the work area's
 // top-left corner) and whether it was minimised or maximised.
@@ -64,20 +82,20 @@ enum class StartShow { Normal, Maximized, MinimizedNoActivate };
 StartShow StartShowOf(const WindowPlacement& placement);
 
 // Called while the frame is destroyed, in this order: the ranking file when it changed
-// (`RankingChanged` 1), the sound is stopped, then the placement ("Rect", "icon", "max")
-// and the settings ("data", "fontname") are written and flushed. Write failures are not
-// reported.
+// in this run (`rankingChanged`), the sound is stopped, then the placement ("Rect",
+// "icon", "max") and the settings ("data", "fontname") are written and flushed. Write
+// failures are not reported.
 struct SaveSteps {
   std::function<void()> saveRanking;
   std::function<void()> stopSound;
 };
-void SaveSettings(Config& config, const AppState& app, const FrameState& frame, const FontSpec& questionFont,
+void SaveSettings(Config& config, const StoredSettings& settings, bool rankingChanged,
                   const WindowPlacement& placement, const SaveSteps& steps);
 
 // The stored texts, for the frame and the tests.
 std::wstring FormatRect(const Rect& rect);
 std::optional<Rect> ParseRect(const std::wstring& text);
-std::wstring FormatSettingsData(const AppState& app, const FrameState& frame, const FontSpec& questionFont);
+std::wstring FormatSettingsData(const StoredSettings& settings);
 
 // 95% of the work area, centred, relative to the work area's top-left corner. The window
 // system keeps a window at least as large as its contents need (`smallest`, the window's

@@ -13,8 +13,9 @@
 // round ends and joins; filled figures are closed and filled with the odd-even rule
 // before they are stroked; an unfilled figure stays open.
 //
-// Three implementations exist: the real one on wxWidgets (GUI only), a recording one
-// for tests, and one that draws nothing (null_canvas.h) for a game no window shows.
+// Three implementations exist: the real one, an image drawn with cairo and pango
+// (cairo_canvas.h, of the platform library), a recording one for tests, and one that
+// draws nothing (null_canvas.h) for a game no window shows.
 
 #include <cstdint>
 #include <memory>

@@ -12,8 +12,9 @@ const wchar_t* HelperLeavesMessage(int kanaKanji) {
   return kanaKanji == 0 ? L"オタスケマンたいじょう" : L"オタスケマン退場";
 }
 
-TileGame::TileGame(const AppState& app, const FrameState& frame, Sound& sound, CrtRandom& random)
-    : app_(app), frame_(frame), sound_(sound), random_(random) {}
+TileGame::TileGame(const AppState& app, const FrameState& frame, const AppleMenu& menu, Sound& sound,
+                   CrtRandom& random)
+    : app_(app), frame_(frame), menu_(menu), sound_(sound), random_(random) {}
 
 TileGame::~TileGame() = default;
 
@@ -107,12 +108,12 @@ void TileGame::DrawCells(int first, int last) {
 
 bool TileGame::CanStart() const {
   const int state = m_board.m_nTileState;
-  return frame_.m_nGroup == kTileGroup && state != kTileStarting && state != kTileSolved && !m_bSolverActive;
+  return frame_.Group() == kTileGroup && state != kTileStarting && state != kTileSolved && !m_bSolverActive;
 }
 
 bool TileGame::CanSolve() const {
   const int state = m_board.m_nTileState;
-  return frame_.m_nGroup == kTileGroup && state != kTileWaiting && state != kTileStarting;
+  return frame_.Group() == kTileGroup && state != kTileWaiting && state != kTileStarting;
 }
 
 void TileGame::OnTileStart() {
@@ -140,7 +141,7 @@ void TileGame::ClickTile(Point point, bool replayed) {
   switch (click.kind) {
     case TileClick::PutBack:
       if (click.solved) {
-        if (frame_.m_bVoice != 0 && !m_bSolverActive) sound_.Play(kFanfare, kSoundAsync | kSoundNoDefault);
+        if (frame_.Voice() && !m_bSolverActive) sound_.Play(kFanfare, kSoundAsync | kSoundNoDefault);
         m_bSolverRunning = false;
         timers_->Start(kTileTimer, kSlideBackDelay);
         m_slide.m_nSlideTick = 0;
@@ -223,7 +224,7 @@ void TileGame::RevealTick() {
 
 void TileGame::ReplayTick() {
   // A replayed click never goes into the on-board menu: it waits until the menu closes.
-  if (app_.MenuPanel == 1) {
+  if (menu_.IsOpen()) {
     timers_->Start(kTileTimer, kReplayDelay);
     return;
   }
@@ -233,7 +234,7 @@ void TileGame::ReplayTick() {
     timers_->Start(kTileTimer, kReplayDelay);
     return;
   }
-  view_->ShowMessage(HelperLeavesMessage(app_.KanaKanji), kHelperLeavesTime);
+  view_->ShowMessage(HelperLeavesMessage(app_.KanaKanji()), kHelperLeavesTime);
   m_bSolverActive = false;
   m_board.m_nTileState = kTileWaiting;
   // The waiting picture stands in the middle, wherever the game left the board.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "apple_menu/apple_menu.h"
 #include "model/app_state.h"
 #include "model/frame_state.h"
 #include "platform/canvas.h"
@@ -67,9 +68,9 @@ class TileGameView {
 // no timer and asks nothing.
 class TileGame {
  public:
-  // `app` tells whether the on-board menu is open (a replayed click waits for it to
-  // close) and the script of the texts; `frame` whether sounds are on.
-  TileGame(const AppState& app, const FrameState& frame, Sound& sound, CrtRandom& random);
+  // `app` tells the script of the texts, `frame` whether sounds are on, and `menu`
+  // whether the on-board menu is open (a replayed click waits for it to close).
+  TileGame(const AppState& app, const FrameState& frame, const AppleMenu& menu, Sound& sound, CrtRandom& random);
   ~TileGame();
   TileGame(const TileGame&) = delete;
   TileGame& operator=(const TileGame&) = delete;
@@ -160,6 +161,7 @@ class TileGame {
 
   const AppState& app_;
   const FrameState& frame_;
+  const AppleMenu& menu_;
   Sound& sound_;
   CrtRandom& random_;
   Unattached unattached_;

@@ -95,7 +95,7 @@ TEST_F(EndOfGame, AWholeGameEntersTheRankingUnderANewNameAndKeepsItAfterARestart
   const RankRecord best = Frame().Session().Ranking()[0][0][0];
   EXPECT_EQ(best.score, 100);
   EXPECT_EQ(best.nameAndDate.rfind(L"テスト 太郎 ", 0), 0u);
-  EXPECT_EQ(Frame().App().RankingChanged, 1);
+  EXPECT_TRUE(Frame().Session().App().RankingChanged());
   // The board read the greeting aloud through the speech library and cleared its
   // request file away.
   std::optional<std::string> wave = ReadWholeFile(Utf8ToWide(greetingWave));

@@ -50,7 +50,7 @@ TEST(StartUp, WithoutAHomeFolderTheGameSaysSoAndKeepsNothing) {
     ASSERT_NE(game.frame, nullptr);
     ASSERT_EQ(answer.texts.size(), 1u);
     EXPECT_EQ(answer.texts[0], WideToUtf8(NoHomeFolderNotice(false, false)));
-    game.frame->App().RankingChanged = 1;
+    game.frame->Session().MarkRankingChanged();
     game.Close();
     EXPECT_EQ(answer.texts.size(), 1u);  // nothing more to say at the end
   }

@@ -18,7 +18,8 @@ constexpr Point kOutsidePanel{20, 20};
 constexpr Point kInPanelOnNoButton{500, 50};
 
 struct Event {
-  char kind;  // 'D' button down, 'M' move, 'U' button up, 'A' red apple, 'G' green apple
+  char kind;  // 'D' button down, 'M' move, 'U' button up, 'A' red apple, 'G' green apple,
+              // 'C' a command of the frame or the board closing the menu first
   Point point{};
 };
 Event Down(Point p) { return {'D', p}; }
@@ -26,6 +27,7 @@ Event Move(Point p) { return {'M', p}; }
 Event Up(Point p) { return {'U', p}; }
 const Event kRedApple{'A'};
 const Event kGreenApple{'G'};
+const Event kCommandFirst{'C'};
 
 std::string Describe(const MenuOutcome& outcome) {
   switch (outcome.action) {
@@ -53,14 +55,14 @@ struct Case {
 // A 1000 × 700 board in group 3, outside a tile game, with its menu.
 struct Board {
   Board() {
-    frame.m_nGroup = 3;
+    frame.Choose(3, 0);
     menu.SetClientSize({1000, 700});
   }
 
   std::vector<std::string> Run(const std::vector<Event>& events) {
     std::vector<std::string> outcomes;
     // Outside a tile game the game does not take the helper.
-    const AppleMenuSource source{app, frame, true, [](int id) { return id != ID_SOLVE_TILES; }};
+    const AppleMenuSource source{app, frame, [](int id) { return id != ID_SOLVE_TILES; }};
     for (const Event& e : events) {
       MenuOutcome outcome;
       switch (e.kind) {
@@ -68,7 +70,8 @@ struct Board {
         case 'M': outcome = menu.OnPointerMove(e.point, source); break;
         case 'U': outcome = menu.OnButtonUp(e.point, source); break;
         case 'A': outcome = menu.ToggleTopPage(); break;
-        case 'G': outcome = menu.ToggleGroupPage(frame.m_nGroup); break;
+        case 'G': outcome = menu.ToggleGroupPage(frame.Group()); break;
+        case 'C': outcome = menu.Close(); break;
       }
       outcomes.push_back(Describe(outcome));
     }
@@ -77,7 +80,7 @@ struct Board {
 
   AppState app;
   FrameState frame;
-  AppleMenu menu{app};
+  AppleMenu menu;
 };
 
 TEST(AppleMenuDispatch, FollowsTheMouseAndTheToolBar) {
@@ -134,16 +137,41 @@ TEST(AppleMenuDispatch, FollowsTheMouseAndTheToolBar) {
     if (c.openAfter) {
       EXPECT_EQ(board.menu.Page(), c.pageAfter) << c.name;
     }
-    EXPECT_EQ(board.app.MenuPanel, c.openAfter ? 1 : 0) << c.name;
   }
 }
 
 TEST(AppleMenuDispatch, ACommandOfTheFrameClosesTheMenuOnlyWhenItIsOpen) {
   Board board;
-  EXPECT_EQ(Describe(board.menu.CloseForCommand()), "-");
+  EXPECT_EQ(Describe(board.menu.Close()), "-");
   board.menu.ToggleTopPage();
-  EXPECT_EQ(Describe(board.menu.CloseForCommand()), "close");
-  EXPECT_EQ(board.app.MenuPanel, 0);
+  EXPECT_EQ(Describe(board.menu.Close()), "close");
+  EXPECT_FALSE(board.menu.IsOpen());
+}
+
+// However the menu closes, it leaves the same menu behind: closed, no button pressed,
+// and the top page for whatever opens it next without naming a page.
+TEST(AppleMenuDispatch, EveryWayOfClosingLeavesTheSameMenu) {
+  struct CloseCase {
+    const char* name;
+    std::vector<Event> events;
+    std::string last;
+  };
+  const CloseCase cases[] = {
+      {"a release outside the panel", {kGreenApple, Down(Centre(4)), Up(kOutsidePanel)}, "close"},
+      {"a command chosen in it", {kGreenApple, Down(Centre(4)), Up(Centre(4))}, "run 32849"},
+      {"the red apple", {kGreenApple, Down(Centre(4)), kRedApple}, "close"},
+      {"the green apple", {kGreenApple, Down(Centre(4)), kGreenApple}, "close"},
+      {"a command of the frame or the board", {kGreenApple, Down(Centre(4)), kCommandFirst}, "close"},
+  };
+  for (const CloseCase& c : cases) {
+    Board board;
+    EXPECT_EQ(board.Run(c.events).back(), c.last) << c.name;
+    EXPECT_FALSE(board.menu.IsOpen()) << c.name;
+    EXPECT_EQ(board.menu.PressedButton(), -1) << c.name;
+    EXPECT_EQ(board.menu.Page(), kTopMenuPage) << c.name;
+    // Nothing of the closed menu's press lingers: the game gets the pointer again.
+    EXPECT_EQ(board.Run({Move(Centre(4)), Up(Centre(4))}), (std::vector<std::string>{"game", "game"})) << c.name;
+  }
 }
 
 TEST(AppleMenuDispatch, HitsTheButtonsWhereTheBoardNowLies) {

@@ -14,12 +14,10 @@ namespace {
 struct Game {
   AppState app;
   FrameState frame;
-  bool statusBar = true;
   // The commands the game does not take now.
   std::vector<int> refused;
   AppleMenuSource Source() const {
-    return {app, frame, statusBar,
-            [this](int id) { return std::find(refused.begin(), refused.end(), id) == refused.end(); }};
+    return {app, frame, [this](int id) { return std::find(refused.begin(), refused.end(), id) == refused.end(); }};
   }
 };
 
@@ -83,7 +81,7 @@ TEST(AppleMenuPages, CaptionTheButtonsInTheCurrentScript) {
       {1, 11000, 4, L"バージョン\n情報と更新"},
   };
   for (const Case& c : cases) {
-    game.app.KanaKanji = c.kanaKanji;
+    ASSERT_TRUE(game.app.SetScript(c.kanaKanji));
     const AppleMenuButtons buttons = FillAppleMenuButtons(c.page, game.Source(), kLayout);
     EXPECT_EQ(std::wstring(buttons.button[c.cell].text), c.text) << c.page << "/" << c.cell;
     EXPECT_EQ(buttons.button[c.cell].rect, kLayout.RaisedFace(c.cell));
@@ -97,13 +95,14 @@ TEST(AppleMenuPages, CaptionTheButtonsInTheCurrentScript) {
 // What each button shows checked and enabled, from the game's state.
 TEST(SyncAppleMenuChecks, FollowTheGameState) {
   Game game;
-  game.frame.m_nGroup = 3;
-  game.frame.m_nSelectedSet = {7, 2, 0, 5, 0, 0, 0, 0, 1};
-  game.frame.m_bVoice = 0;
-  game.frame.m_bDictMenu = 1;
-  game.frame.m_nDictionary = 1;
-  game.app.KanaKanji = 0;
-  game.statusBar = false;
+  const std::array<int, kGroupCount> sets = {7, 2, 0, 5, 0, 0, 0, 0, 1};
+  for (int group = 0; group < kGroupCount; ++group) ASSERT_TRUE(game.frame.RememberSet(group, sets[group]));
+  ASSERT_TRUE(game.frame.Choose(3, 5));
+  game.frame.SetVoice(false);
+  game.frame.SetDictMenu(true);
+  ASSERT_TRUE(game.frame.ChooseDictionary(1));
+  ASSERT_TRUE(game.app.SetScript(0));
+  game.frame.SetStatusBarShown(false);
   game.refused = {ID_SOLVE_TILES};  // as outside a tile game
 
   struct Case {
@@ -135,9 +134,9 @@ TEST(SyncAppleMenuChecks, FollowTheGameState) {
     EXPECT_EQ((RowMarks{button.checked, button.enabled}), c.marks) << c.page << "/" << c.cell;
   }
 
-  game.frame.m_bVoice = 1;
-  game.app.KanaKanji = 1;
-  game.statusBar = true;
+  game.frame.SetVoice(true);
+  ASSERT_TRUE(game.app.SetScript(1));
+  game.frame.SetStatusBarShown(true);
   const AppleMenuButtons file = FillAppleMenuButtons(1000, game.Source(), kLayout);
   EXPECT_EQ(file.button[2].checked, 1);
   EXPECT_EQ(file.button[3].checked, 1);

@@ -34,7 +34,7 @@ struct Game {
   AppState app;
   FrameState frame;
   // Outside a tile game the game does not take the helper.
-  AppleMenuSource Source() const { return {app, frame, true, [](int id) { return id != ID_SOLVE_TILES; }}; }
+  AppleMenuSource Source() const { return {app, frame, [](int id) { return id != ID_SOLVE_TILES; }}; }
 };
 
 // The menu at `page` drawn on a recording 1000 × 700 board.
@@ -145,7 +145,7 @@ TEST(AppleMenuPainting, DarkensThePanelThenDrawsTheButtonsRaisedOnTheBoardAndPre
 
 TEST(AppleMenuPainting, TheTopPageHasSubmenuArrowsAndTheCurrentGroupInRed) {
   Game game;
-  game.frame.m_nGroup = 2;
+  ASSERT_TRUE(game.frame.Choose(2, 0));
   const auto figures = PaintedMenu(kTopMenuPage, game).figures;
   EXPECT_TRUE(OfKind(figures, FigureKind::Pie).empty()) << "no back arrow on the top page";
   int blueArrows = 0;

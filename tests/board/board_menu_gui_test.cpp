@@ -43,13 +43,13 @@ class BoardMenuGui : public testing::GameWithWatchedSound {
     Mouse(wxEVT_LEFT_UP, point);
   }
   Point CellCentre(int cell) {
-    const Rect face = Board().Menu().Layout().RaisedFace(cell);
+    const Rect face = Frame().Session().Menu().Layout().RaisedFace(cell);
     return {(face.left + face.right) / 2, (face.top + face.bottom) / 2};
   }
   void ClickCell(int cell) { Click(CellCentre(cell)); }
   void ClickBackArrow() {
     // The drawn half of the arrow, inside the panel.
-    const Rect arrow = Board().Menu().Layout().BackArrow();
+    const Rect arrow = Frame().Session().Menu().Layout().BackArrow();
     Click({arrow.right - 4, (arrow.top + arrow.bottom) / 2});
   }
   Point BesideTheCards() {
@@ -67,7 +67,7 @@ class BoardMenuGui : public testing::GameWithWatchedSound {
     }
     return (wxGetLocalTimeMillis() - since).ToLong();
   }
-  const AppleMenu& Menu() { return Board().Menu(); }
+  const AppleMenu& Menu() { return Frame().Session().Menu(); }
 };
 
 TEST_F(BoardMenuGui, BothAppleButtonsAndARightClickBesideTheCardsOpenAndCloseIt) {
@@ -134,7 +134,7 @@ TEST_F(BoardMenuGui, PagesThroughTheGroupsAndSwitchesTheScriptWithTheMenuOpen) {
   ASSERT_EQ(Menu().Page(), 1000);
 
   ClickCell(3);  // ひらかな漢字: the menu stays open on its page, now in hiragana
-  EXPECT_EQ(Frame().App().KanaKanji, 0);
+  EXPECT_EQ(Frame().Session().App().KanaKanji(), 0);
   EXPECT_TRUE(Menu().IsOpen());
   EXPECT_EQ(Menu().Page(), 1000);
   EXPECT_NE(Frame().GetTitle().Find(L"ぶれりおよじじゅくご"), wxNOT_FOUND);
@@ -146,8 +146,47 @@ TEST_F(BoardMenuGui, PagesThroughTheGroupsAndSwitchesTheScriptWithTheMenuOpen) {
   ClickBackArrow();
   ClickCell(0);
   ClickCell(3);
-  EXPECT_EQ(Frame().App().KanaKanji, 1);
+  EXPECT_EQ(Frame().Session().App().KanaKanji(), 1);
   EXPECT_TRUE(Menu().IsOpen());
+}
+
+// From the menu bar too, the script switch leaves the menu open on its page and shows it
+// in the other script; an option of the menu bar closes it just as the menu's own close
+// does, leaving no press of it behind.
+TEST_F(BoardMenuGui, TheMenuBarsScriptSwitchKeepsTheMenuOpenAndItsOptionsCloseItAsTheMenuDoes) {
+  ToolBar(ID_APPLE_MENU);
+  ClickCell(0);
+  ASSERT_EQ(Menu().Page(), 1000);
+  // The middle line of the こぶり画面 button, where its caption stands.
+  const Rect face = Menu().Layout().RaisedFace(1);
+  auto captionLine = [&] {
+    std::string line;
+    for (int x = face.left; x < face.right; ++x) {
+      line += testing::ScreenColourAt(Board(), {x, (face.top + face.bottom) / 2}).GetAsString(wxC2S_HTML_SYNTAX);
+    }
+    return line;
+  };
+  const std::string kanjiCaption = captionLine();
+
+  ToolBar(ID_KANA_KANJI);
+  EXPECT_EQ(Frame().Session().App().KanaKanji(), 0);
+  EXPECT_TRUE(Menu().IsOpen());
+  EXPECT_EQ(Menu().Page(), 1000);
+  EXPECT_NE(captionLine(), kanjiCaption) << "the open menu is shown in hiragana";
+
+  Mouse(wxEVT_LEFT_DOWN, CellCentre(2));  // 音声をつける, pressed and held
+  ASSERT_EQ(Menu().PressedButton(), 2);
+  ToolBar(ID_VOICE);
+  EXPECT_FALSE(Frame().Session().Frame().Voice());
+  EXPECT_FALSE(Menu().IsOpen());
+  EXPECT_EQ(Menu().PressedButton(), -1);
+  EXPECT_EQ(Menu().Page(), kTopMenuPage);
+  // The held button's release now goes to the cards, and the next opening starts afresh.
+  Mouse(wxEVT_LEFT_UP, CellCentre(2));
+  EXPECT_FALSE(Menu().IsOpen());
+  ToolBar(ID_MODE_MENU);
+  EXPECT_EQ(Menu().Page(), 3000);
+  EXPECT_EQ(Menu().PressedButton(), -1);
 }
 
 TEST_F(BoardMenuGui, RunsASetCommandAndTheRankingFromTheMenu) {
@@ -156,8 +195,8 @@ TEST_F(BoardMenuGui, RunsASetCommandAndTheRankingFromTheMenu) {
   ASSERT_EQ(Menu().Page(), 4000);
   ClickCell(7);  // 六択 栄枯○○, set 7 of group 2
   EXPECT_FALSE(Menu().IsOpen());
-  EXPECT_EQ(Frame().State().m_nGroup, 2);
-  EXPECT_EQ(Frame().State().CurrentSet(), 7);
+  EXPECT_EQ(Frame().Session().Frame().Group(), 2);
+  EXPECT_EQ(Frame().Session().Frame().CurrentSet(), 7);
   EXPECT_EQ(Cards().CardCount(), 12);
   EXPECT_EQ(Cards().CardStateOf(0), kCardFaceUp) << "set 7 shows the first halves";
 
@@ -227,7 +266,7 @@ TEST_F(BoardMenuGui, InTheTileGameARightClickBesideTheTileBoardOpensTheMenu) {
   ClickCell(9);  // タイルゲーム
   ASSERT_EQ(Menu().Page(), 10000);
   ClickCell(0);  // タイルゲーム 問題集１
-  ASSERT_EQ(Frame().State().m_nGroup, kTileGroup);
+  ASSERT_EQ(Frame().Session().Frame().Group(), kTileGroup);
   EXPECT_FALSE(Menu().IsOpen());
   RunningGame::Pump();
   const TileLayout& layout = Frame().Session().Tiles().Layout();
@@ -235,7 +274,8 @@ TEST_F(BoardMenuGui, InTheTileGameARightClickBesideTheTileBoardOpensTheMenu) {
 
   // On a tile a right click is the dictionary's (with its entry off here, so that no pop-up
   // waits for a choice): the menu stays closed.
-  Frame().State().m_bDictMenu = 0;
+  ASSERT_TRUE(Frame().Session().ApplyDictionaryOption(ID_DICT_MENU));
+  ASSERT_FALSE(Frame().Session().Frame().DictMenu());
   const Rect& cell = layout.m_rcTileCells[1];
   Mouse(wxEVT_RIGHT_DOWN, {cell.left + 5, cell.top + 5});
   EXPECT_FALSE(Menu().IsOpen());
@@ -254,7 +294,7 @@ TEST_F(BoardMenuGui, InTheTileGameARightClickBesideTheTileBoardOpensTheMenu) {
 TEST_F(BoardMenuGui, InTheTileGameTheRankingButtonIsGreyAsItsMenuItem) {
   SendMenuCommand(Frame(), 32893);  // タイルゲーム 問題集１
   RunningGame::Pump();
-  ASSERT_EQ(Frame().State().m_nGroup, kTileGroup);
+  ASSERT_EQ(Frame().Session().Frame().Group(), kTileGroup);
   wxUpdateUIEvent update(ToWxId(ID_RANKING));
   Frame().ProcessWindowEvent(update);
   EXPECT_FALSE(update.GetEnabled());
@@ -294,7 +334,7 @@ TEST_F(BoardMenuGui, ADoubleClickActsOnce) {
   EXPECT_TRUE(Menu().IsOpen());
   EXPECT_EQ(Menu().Page(), 1000);
   doubleClick(CellCentre(3));  // ひらかな漢字 switches once
-  EXPECT_EQ(Frame().App().KanaKanji, 0);
+  EXPECT_EQ(Frame().Session().App().KanaKanji(), 0);
   EXPECT_TRUE(Menu().IsOpen());
   ToolBar(ID_APPLE_MENU);
 

@@ -94,7 +94,7 @@ class DictionaryLookupGui : public testing::GameWithWatchedSound {
 };
 
 TEST_F(DictionaryLookupGui, AFaceUpCardOffersItsIdiomAndItsChoiceOpensTheDictionarysPage) {
-  Frame().State().m_nDictionary = 1;  // 大辞林
+  ASSERT_TRUE(Frame().Session().ApplyDictionaryOption(ID_DICT_DAIJIRIN));  // 大辞林
   const QuestionRecord& card = Cards().Card(8);
   const std::wstring idiom = card.firstHalf + card.secondHalf;
 
@@ -105,11 +105,11 @@ TEST_F(DictionaryLookupGui, AFaceUpCardOffersItsIdiomAndItsChoiceOpensTheDiction
   const wxPoint click = Board().ClientToScreen(wxPoint(CentreOf(8).x, CentreOf(8).y));
   EXPECT_NEAR(popupRect.GetLeft(), click.x, 2);
   EXPECT_NEAR(popupRect.GetBottom() + 1, click.y, 2);
-  EXPECT_EQ(Frame().State().m_nDictEntry, 8);
+  EXPECT_EQ(Frame().Session().Frame().DictEntry(), 8);
   ASSERT_EQ(shell.opened.size(), 1u);
   EXPECT_EQ(shell.opened[0].rfind(L"https://sakura-paris.org/dict/%E5%A4%A7%E8%BE%9E%E6%9E%97/prefix/%", 0), 0u)
       << ::testing::PrintToString(shell.opened[0]);
-  EXPECT_FALSE(Board().Menu().IsOpen());
+  EXPECT_FALSE(Frame().Session().Menu().IsOpen());
 }
 
 TEST_F(DictionaryLookupGui, AFaceDownCardOrAnEntrySwitchedOffOffersNothing) {
@@ -119,13 +119,13 @@ TEST_F(DictionaryLookupGui, AFaceDownCardOrAnEntrySwitchedOffOffersNothing) {
   EXPECT_TRUE(shell.opened.empty());
 
   EXPECT_FALSE(RightClickAndChoose(CentreOf(2), "").has_value());  // face down
-  EXPECT_FALSE(Board().Menu().IsOpen());
-  EXPECT_EQ(Frame().State().m_nDictEntry, -1);
+  EXPECT_FALSE(Frame().Session().Menu().IsOpen());
+  EXPECT_EQ(Frame().Session().Frame().DictEntry(), -1);
 
   SendMenuCommand(Frame(), ID_DICT_MENU);
-  ASSERT_EQ(Frame().State().m_bDictMenu, 0);
+  ASSERT_FALSE(Frame().Session().Frame().DictMenu());
   EXPECT_FALSE(RightClickAndChoose(CentreOf(8), "").has_value());
-  EXPECT_FALSE(Board().Menu().IsOpen());
+  EXPECT_FALSE(Frame().Session().Menu().IsOpen());
   EXPECT_TRUE(shell.opened.empty());
 }
 

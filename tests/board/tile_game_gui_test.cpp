@@ -86,7 +86,7 @@ class TileGameGui : public testing::GameWithWatchedSound {
 TEST_F(TileGameGui, ATileSetShowsThePictureStartsSolvesAndTheHelperFinishes) {
   SendMenuCommand(Frame(), 32893);  // tile set 1
   RunningGame::Pump();
-  ASSERT_EQ(Frame().State().m_nGroup, kTileGroup);
+  ASSERT_EQ(Frame().Session().Frame().Group(), kTileGroup);
   ASSERT_FALSE(Tiles().NeedsSetUp());
   ExpectAPictureForTheBoardsHeight(Tiles());
   EXPECT_EQ(Tiles().Board().m_nTileState, kTileWaiting);
@@ -273,8 +273,8 @@ TEST_F(TileGameGui, ARestartInTheTileGroupShowsTheWaitingPicture) {
   RunningGame::Pump();
   game->Restart();
   ASSERT_NE(game->frame, nullptr);
-  EXPECT_EQ(Frame().State().m_nGroup, kTileGroup);
-  EXPECT_EQ(Frame().State().CurrentSet(), 2);
+  EXPECT_EQ(Frame().Session().Frame().Group(), kTileGroup);
+  EXPECT_EQ(Frame().Session().Frame().CurrentSet(), 2);
   // Resumed before the board had a size: the picture is made once it has one.
   ASSERT_TRUE(RunUntil([&] { return !Tiles().NeedsSetUp(); }, 3000));
   testing::LetTheDisplayCatchUp();

@@ -37,7 +37,7 @@ struct AboutDialogTest : ::testing::Test {
 TEST_F(AboutDialogTest, ShowsItsTextsInTheChosenScriptWithThePicture) {
   settings.WriteString(L"Mydata", L"HomePageAddress", L"https://juku.example/");
   for (int kanaKanji : {1, 0}) {
-    app.KanaKanji = kanaKanji;
+    ASSERT_TRUE(app.SetScript(kanaKanji));
     CAboutDlg dialog(owner, app, settings, shell);
     dialog.Show();
     testing::LetTheDisplayCatchUp();

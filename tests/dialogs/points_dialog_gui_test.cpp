@@ -4,6 +4,9 @@
 #include <wx/stattext.h>
 
 #include <memory>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "dialogs/dialog_placement.h"
 #include "support/dialog_snapshot.h"
@@ -16,10 +19,10 @@ namespace {
 class RecordingRequests : public GameRequestTarget {
  public:
   int OnGameRequest(const GameRequest& request) override {
-    codes.push_back(CodeOf(request));
+    kinds.push_back(std::holds_alternative<CourtCardRequest>(request) ? "court card" : "another request");
     return 0;
   }
-  std::vector<int> codes;
+  std::vector<std::string> kinds;
 };
 
 struct PointsDialogTest : ::testing::Test {
@@ -48,7 +51,7 @@ struct PointsDialogTest : ::testing::Test {
 };
 
 TEST_F(PointsDialogTest, CountsUpThenOffersOkAndOneCourtCard) {
-  app.KanaKanji = 1;
+  ASSERT_TRUE(app.SetScript(1));
   auto dialog = std::make_unique<CMyPoints>(board, frame, app, 13, true, &timers);
   const wxSize ownSize = dialog->GetSize();  // the toolkit may settle it a pixel off once shown
   dialog->Show();
@@ -70,13 +73,13 @@ TEST_F(PointsDialogTest, CountsUpThenOffersOkAndOneCourtCard) {
   EXPECT_EQ(dialog->Number()->GetLabel(), "13");
   EXPECT_TRUE(dialog->OkButton()->IsShown());
   EXPECT_EQ(dialog->Heading()->GetLabel(), L"ランキング入りです");
-  EXPECT_EQ(frame.codes, std::vector<int>{REQ_COURT_CARD});
+  EXPECT_EQ(frame.kinds, std::vector<std::string>{"court card"});
   EXPECT_EQ(dialog->Number()->GetPosition(), numberAt) << "showing OK must not move the number";
   testing::SnapshotIfAsked(*dialog, "points_done");
 }
 
 TEST_F(PointsDialogTest, EscapeDuringTheCountCancelsWithoutACourtCard) {
-  app.KanaKanji = 0;
+  ASSERT_TRUE(app.SetScript(0));
   CMyPoints dialog(board, frame, app, 50, true, &timers);
   dialog.Show();
   EXPECT_EQ(dialog.GetTitle(), L"かくとくてんすう");
@@ -88,7 +91,7 @@ TEST_F(PointsDialogTest, EscapeDuringTheCountCancelsWithoutACourtCard) {
   EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
   EXPECT_FALSE(dialog.IsShown());
   EXPECT_FALSE(timers.IsRunning(CMyPoints::kTimerId));
-  EXPECT_TRUE(frame.codes.empty());
+  EXPECT_TRUE(frame.kinds.empty());
 }
 
 TEST_F(PointsDialogTest, ModalRunOnRealTimersEndsWithOk) {
@@ -101,7 +104,7 @@ TEST_F(PointsDialogTest, ModalRunOnRealTimersEndsWithOk) {
     return true;
   });
   EXPECT_EQ(ShowPointsDialog(board, frame, app, 1, false), kIdOk);
-  EXPECT_TRUE(frame.codes.empty());
+  EXPECT_TRUE(frame.kinds.empty());
 }
 
 }  // namespace

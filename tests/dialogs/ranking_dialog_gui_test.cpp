@@ -161,7 +161,7 @@ TEST_F(RankingDialogTest, CancelBeforeTheEntryChangesNothing) {
 }
 
 TEST_F(RankingDialogTest, ViewModeShowsTheSetAndDeletesItOnlyWhenConfirmed) {
-  app.KanaKanji = 0;
+  ASSERT_TRUE(app.SetScript(0));
   CRanking dialog(board, Services(), 0, 3, false, 0);
   dialog.Show();
   testing::LetTheDisplayCatchUp();
@@ -263,7 +263,7 @@ TEST_F(RankingDialogTest, ViewModeStartsOnOkAndLeavesDelLastInTheTabOrder) {
 TEST_F(RankingDialogTest, ModalViewThroughTheBoardsCall) {
   testing::FakeSound sound;
   GameSession session(names.WidePath(), clock, sound);
-  session.App().RankingChanged = 1;
+  session.MarkRankingChanged();
   testing::Poller clickOk(50, [] {
     auto* dialog = testing::FindOpenDialog<CRanking>();
     if (dialog == nullptr) return false;
@@ -272,7 +272,7 @@ TEST_F(RankingDialogTest, ModalViewThroughTheBoardsCall) {
     return true;
   });
   ShowRankingDialog(board, speaker, session, settings, 0, 3, false, 0);
-  EXPECT_EQ(session.App().RankingChanged, 1);
+  EXPECT_TRUE(session.App().RankingChanged());
   ShowRankingDialog(board, speaker, session, settings, 8, 0, false, 0);  // the tile game has no ranking: nothing opens
 }
 

@@ -103,11 +103,11 @@ TEST(FrameMenus, KanaKanjiSwitchRewritesEveryCaptionTheTitleAndItsMark) {
   EXPECT_EQ(ShownMark(bar, ID_KANA_KANJI), Picture::KanjiMark);
 
   SendMenuCommand(frame, ID_KANA_KANJI);
-  EXPECT_EQ(frame.App().KanaKanji, 0);
+  EXPECT_EQ(frame.Session().App().KanaKanji(), 0);
   ExpectCaptionsIn(bar, 0);
   EXPECT_EQ(ShownMark(bar, ID_KANA_KANJI), Picture::KanaMark);
   EXPECT_TRUE(frame.GetTitle().StartsWith(wxString(kTitleKana) + " ; "));
-  EXPECT_EQ(frame.GetTitle(), wxString(FrameWindowTitle(frame.App(), frame.State())));
+  EXPECT_EQ(frame.GetTitle(), wxString(FrameWindowTitle(frame.Session().App(), frame.Session().Frame())));
 
   SendMenuCommand(frame, ID_KANA_KANJI);
   ExpectCaptionsIn(bar, 1);
@@ -135,7 +135,7 @@ TEST(FrameMenus, ChosenSetsCarryARedAppleInTheCurrentGroupAndGreenElsewhere) {
 
   SendMenuCommand(frame, 32790);  // six-choice set 7 of question file 1
   SendMenuCommand(frame, 32846);  // memory set 1 of question file 2
-  EXPECT_EQ(frame.State().m_nGroup, 3);
+  EXPECT_EQ(frame.Session().Frame().Group(), 3);
   ExpectMarks(bar, with({{32790, kGreen}, {32798, kGreen}, {32833, kGreen}, {32846, kRed}, {32851, kGreen},
                          {32863, kGreen}, {32869, kGreen}, {32881, kGreen}, {32893, kGreen}}));
 
@@ -156,14 +156,14 @@ TEST(FrameMenus, ARestartComesBackToTheChosenSetScriptAndVoice) {
   ASSERT_NE(game.frame, nullptr);
   CMainFrame& frame = *game.frame;
 
-  EXPECT_EQ(frame.State().m_nGroup, 4);
-  EXPECT_EQ(frame.State().CurrentSet(), 11);
-  EXPECT_EQ(frame.State().m_bVoice, 0);
-  EXPECT_EQ(frame.App().KanaKanji, 0);
+  EXPECT_EQ(frame.Session().Frame().Group(), 4);
+  EXPECT_EQ(frame.Session().Frame().CurrentSet(), 11);
+  EXPECT_FALSE(frame.Session().Frame().Voice());
+  EXPECT_EQ(frame.Session().App().KanaKanji(), 0);
   EXPECT_EQ(frame.Board().Game().CardCount(), 12);
   wxMenuBar& bar = *frame.GetMenuBar();
   ExpectCaptionsIn(bar, 0);
-  EXPECT_EQ(frame.GetTitle(), wxString(FrameWindowTitle(frame.App(), frame.State())));
+  EXPECT_EQ(frame.GetTitle(), wxString(FrameWindowTitle(frame.Session().App(), frame.Session().Frame())));
   EXPECT_TRUE(frame.GetTitle().StartsWith(wxString(kTitleKana)));
   ExpectMarks(bar, {{32783, kGreen}, {32798, kGreen}, {32833, kGreen}, {32845, kGreen}, {32862, kRed},
                     {32863, kGreen}, {32869, kGreen}, {32881, kGreen}, {32893, kGreen}, {ID_DICT_MENU, kGreen},

@@ -22,6 +22,12 @@ namespace {
 
 using testing::RunningGame;
 
+// Opens the on-board menu, as the tool bar's red apple does.
+void OpenBoardMenu(CMainFrame& frame) {
+  if (!frame.Session().Menu().IsOpen()) frame.Session().ToggleMenu();
+  ASSERT_TRUE(frame.Session().Menu().IsOpen());
+}
+
 // Answers the font dialog as the player would, once it is open: timers fire inside
 // modal dialogs.
 class FontDialogAnswer : public wxTimer {
@@ -60,7 +66,7 @@ std::string ChooserFamily(GtkFontChooser* chooser) {
 TEST(FrameOptions, FontDialogOpensOnTheInstalledFaceAndCancelChangesNothing) {
   RunningGame game;
   ASSERT_NE(game.frame, nullptr);
-  const FontSpec before = game.frame->Board().QuestionFont();
+  const FontSpec before = game.frame->Session().QuestionFont();
   std::string family;
   FontDialogAnswer cancel([&family](GtkFontChooser* chooser) {
     family = ChooserFamily(chooser);
@@ -69,20 +75,20 @@ TEST(FrameOptions, FontDialogOpensOnTheInstalledFaceAndCancelChangesNothing) {
   SendMenuCommand(*game.frame, ID_QUESTION_FONT);
   ASSERT_EQ(cancel.answered, 1);
   EXPECT_EQ(wxString::FromUTF8(family), wxString(InstalledFaceFor(L"ＭＳ ゴシック")));
-  EXPECT_EQ(game.frame->Board().QuestionFont(), before);
+  EXPECT_EQ(game.frame->Session().QuestionFont(), before);
 }
 
 TEST(FrameOptions, ChosenFontIsUsedAndItsFaceAndWeightSurviveARestart) {
   RunningGame game;
   ASSERT_NE(game.frame, nullptr);
-  game.frame->App().MenuPanel = 1;
+  OpenBoardMenu(*game.frame);
 
   // Taking the offered font keeps the stored face name and the cell height.
   FontDialogAnswer keep([](GtkFontChooser* chooser) { gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_OK); });
   SendMenuCommand(*game.frame, ID_QUESTION_FONT);
   ASSERT_EQ(keep.answered, 1);
-  EXPECT_EQ(game.frame->App().MenuPanel, 0);  // the on-board menu closed first
-  EXPECT_EQ(game.frame->Board().QuestionFont(), (FontSpec{18, 400, false, false, L"ＭＳ ゴシック"}));
+  EXPECT_FALSE(game.frame->Session().Menu().IsOpen());  // the on-board menu closed first
+  EXPECT_EQ(game.frame->Session().QuestionFont(), (FontSpec{18, 400, false, false, L"ＭＳ ゴシック"}));
 
   FontDialogAnswer choose([](GtkFontChooser* chooser) {
     gtk_font_chooser_set_font(chooser, "Noto Serif CJK JP Bold 15");
@@ -90,12 +96,12 @@ TEST(FrameOptions, ChosenFontIsUsedAndItsFaceAndWeightSurviveARestart) {
   });
   SendMenuCommand(*game.frame, ID_QUESTION_FONT);
   ASSERT_EQ(choose.answered, 1);
-  EXPECT_EQ(game.frame->Board().QuestionFont(), (FontSpec{20, 700, false, false, L"Noto Serif CJK JP"}));
+  EXPECT_EQ(game.frame->Session().QuestionFont(), (FontSpec{20, 700, false, false, L"Noto Serif CJK JP"}));
 
   // Only the face and the weight are kept between runs.
   game.Restart();
   ASSERT_NE(game.frame, nullptr);
-  EXPECT_EQ(game.frame->Board().QuestionFont(), (FontSpec{18, 700, false, false, L"Noto Serif CJK JP"}));
+  EXPECT_EQ(game.frame->Session().QuestionFont(), (FontSpec{18, 700, false, false, L"Noto Serif CJK JP"}));
 }
 
 TEST(FrameOptions, ManualOpensFromTheProgramFolderOrTellsWhyNot) {
@@ -105,7 +111,7 @@ TEST(FrameOptions, ManualOpensFromTheProgramFolderOrTellsWhyNot) {
   testing::FakeMessageBoxes boxes;
   game.frame->SetShell(shell);
   MessageBoxes* appBoxes = SetAppMessageBoxes(&boxes);
-  const std::wstring path = game.frame->App().ProgramFolder + L"操作説明書ぶれりお四字熟語.pdf";
+  const std::wstring path = game.frame->Session().App().ProgramFolder() + L"操作説明書ぶれりお四字熟語.pdf";
 
   SendMenuCommand(*game.frame, ID_MANUAL);
   ASSERT_EQ(shell.opened.size(), 1u);
@@ -113,9 +119,9 @@ TEST(FrameOptions, ManualOpensFromTheProgramFolderOrTellsWhyNot) {
   EXPECT_TRUE(boxes.shown.empty());
 
   shell.result = false;
-  game.frame->App().MenuPanel = 1;
+  OpenBoardMenu(*game.frame);
   SendMenuCommand(*game.frame, ID_MANUAL);
-  EXPECT_EQ(game.frame->App().MenuPanel, 0);
+  EXPECT_FALSE(game.frame->Session().Menu().IsOpen());
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, path + L" が開けませんでした");
   EXPECT_EQ(boxes.shown[0].caption, L"お知らせ");
@@ -202,21 +208,21 @@ void ChooseFromMenuBar(CMainFrame& frame, int commandId) {
 TEST(FrameOptions, DictionarySwitchesCloseTheBoardMenuAndAreKeptForTheNextRun) {
   RunningGame game;
   ASSERT_NE(game.frame, nullptr);
-  game.frame->App().MenuPanel = 1;
+  OpenBoardMenu(*game.frame);
   ChooseFromMenuBar(*game.frame, ID_DICT_MENU);
-  EXPECT_EQ(game.frame->App().MenuPanel, 0);
-  EXPECT_EQ(game.frame->State().m_bDictMenu, 0);
+  EXPECT_FALSE(game.frame->Session().Menu().IsOpen());
+  EXPECT_FALSE(game.frame->Session().Frame().DictMenu());
   SendMenuCommand(*game.frame, ID_DICT_DAIJIRIN);
-  EXPECT_EQ(game.frame->State().m_nDictionary, 1);
+  EXPECT_EQ(game.frame->Session().Frame().Dictionary(), 1);
 
   game.Restart();
   ASSERT_NE(game.frame, nullptr);
-  EXPECT_EQ(game.frame->State().m_bDictMenu, 0);
-  EXPECT_EQ(game.frame->State().m_nDictionary, 1);
+  EXPECT_FALSE(game.frame->Session().Frame().DictMenu());
+  EXPECT_EQ(game.frame->Session().Frame().Dictionary(), 1);
   SendMenuCommand(*game.frame, ID_DICT_MENU);
   ChooseFromMenuBar(*game.frame, ID_DICT_KOJIEN);
-  EXPECT_EQ(game.frame->State().m_bDictMenu, 1);
-  EXPECT_EQ(game.frame->State().m_nDictionary, 0);
+  EXPECT_TRUE(game.frame->Session().Frame().DictMenu());
+  EXPECT_EQ(game.frame->Session().Frame().Dictionary(), 0);
 }
 
 TEST(FrameOptions, AboutBoxOpensFromTheHelpMenuAndTheBoardMenuWithTheBoardMenuClosed) {
@@ -224,13 +230,13 @@ TEST(FrameOptions, AboutBoxOpensFromTheHelpMenuAndTheBoardMenuWithTheBoardMenuCl
   ASSERT_NE(game.frame, nullptr);
   for (bool fromBoardMenu : {false, true}) {
     SCOPED_TRACE(fromBoardMenu ? "board menu" : "menu bar");
-    game.frame->App().MenuPanel = 1;
+    OpenBoardMenu(*game.frame);
     int menuWhileShown = -1;
     wxString caption;
     testing::Poller close(50, [&] {
       auto* dialog = testing::FindOpenDialog<CAboutDlg>();
       if (dialog == nullptr) return false;
-      menuWhileShown = game.frame->App().MenuPanel;
+      menuWhileShown = game.frame->Session().Menu().IsOpen() ? 1 : 0;
       caption = dialog->GetTitle();
       wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
       dialog->GetEventHandler()->ProcessEvent(click);

@@ -45,7 +45,7 @@ TEST(SmallScreen, TheFrameStartsInsideTheWorkAreaInBothScriptsAndStaysAfterTheSm
     SCOPED_TRACE(kanaKanji == 0 ? "hiragana" : "kanji");
     RestartIn(game, kanaKanji);
     ASSERT_NE(game.frame, nullptr);
-    ASSERT_EQ(game.frame->App().KanaKanji, kanaKanji);
+    ASSERT_EQ(game.frame->Session().App().KanaKanji(), kanaKanji);
     ExpectInsideTheWorkArea(*game.frame);
     // The first start centres it.
     const wxRect area = wxDisplay(0u).GetClientArea();
@@ -65,7 +65,7 @@ TEST(SmallScreen, HiraganaCaptionsKeepTheFrameInsideWhenSwitchedToOrRestoredInto
   ASSERT_NE(game.frame, nullptr);
   ExpectInsideTheWorkArea(*game.frame);
   SendMenuCommand(*game.frame, ID_KANA_KANJI);
-  ASSERT_EQ(game.frame->App().KanaKanji, 0);
+  ASSERT_EQ(game.frame->Session().App().KanaKanji(), 0);
   ExpectInsideTheWorkArea(*game.frame);
 
   // A place kept from the kanji script, as wide as 95% of the screen, comes back inside.

@@ -48,7 +48,7 @@ TEST(MainFrame, StartsWithEmptySettingsShowingBarsMenusAndADealtBoard) {
   EXPECT_TRUE(menus->GetMenu(1)->FindItemByPosition(6)->IsSeparator());
 
   // The first start plays memory set 0 of question file 1: twelve cards face down.
-  EXPECT_EQ(frame.State().m_nGroup, 1);
+  EXPECT_EQ(frame.Session().Frame().Group(), 1);
   CardGame& cards = frame.Board().Game();
   EXPECT_EQ(cards.CardCount(), 12);
   EXPECT_EQ(cards.Phase(), kPhasePlaying);
@@ -65,8 +65,8 @@ TEST(MainFrame, StoredGroupAndSetAreResumedAtStartUp) {
   config->Flush();
   game.Restart();
   ASSERT_NE(game.frame, nullptr);
-  EXPECT_EQ(game.frame->State().m_nGroup, 3);
-  EXPECT_EQ(game.frame->State().CurrentSet(), 5);
+  EXPECT_EQ(game.frame->Session().Frame().Group(), 3);
+  EXPECT_EQ(game.frame->Session().Frame().CurrentSet(), 5);
   EXPECT_EQ(game.frame->Board().Game().CardCount(), 12);
   EXPECT_EQ(game.frame->Session().Questions().File(), L"kw_level2.txt");
 }
@@ -87,13 +87,13 @@ TEST(MainFrame, OnBoardMenuRequestsRunOnlyTheRoutedCommands) {
   EXPECT_TRUE(status->IsShown());
 
   SendMenuCommand(frame, 32845);  // memory set 0 of question file 2
-  EXPECT_EQ(frame.State().m_nGroup, 3);
+  EXPECT_EQ(frame.Session().Frame().Group(), 3);
   for (int ignored : {ID_RANKING, ID_LOOKUP_MEANING, ID_TILE_START, 12345}) {
     SendMenuCommand(frame, ignored);
-    EXPECT_EQ(frame.State().m_nGroup, 3);
+    EXPECT_EQ(frame.Session().Frame().Group(), 3);
   }
   EXPECT_EQ(frame.OnGameRequest(SpeakRequest{L"x"}), 0);
-  EXPECT_EQ(frame.State().m_nGroup, 3);
+  EXPECT_EQ(frame.Session().Frame().Group(), 3);
 }
 
 // The running game and the message boxes outlive the frame: once it is gone they reach

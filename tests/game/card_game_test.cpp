@@ -102,20 +102,19 @@ class CardGameTest : public ::testing::Test {
     WriteQuestionFiles(folder);
     FillInitialRanking(ranking);
     // Cards 80 x 130 with gaps of 20: x = 5 and y = 5 lie beside every card.
-    std::array<Rect, kCardPlaces> rects;
+    CardLayout layout;
     for (int i = 0; i < kCardPlaces; ++i) {
       const int left = 10 + (i % 6) * 100;
       const int top = 10 + (i / 6) * 150;
-      rects[static_cast<std::size_t>(i)] = {left, top, left + 80, top + 130};
+      layout.m_rcCards[static_cast<std::size_t>(i)] = {left, top, left + 80, top + 130};
     }
-    game.SetCardRects(rects);
+    game.SetLayout(layout);
     game.AttachBoard(view, timers);
     game.AttachDialogs(dialogs);
   }
 
   void Start(int group, int set) {
-    frame.m_nGroup = group;
-    frame.m_nSelectedSet[static_cast<std::size_t>(group)] = set;
+    ASSERT_TRUE(frame.Choose(group, set));
     if (IsMemoryGroup(group))
       game.StartMemoryGame();
     else
@@ -163,14 +162,14 @@ class CardGameTest : public ::testing::Test {
   Events events;
   QuestionSet questions{folder.WidePath()};
   FrameState frame;
-  AppState app;
+  AppleMenu menu;
   LoggingSound sound{events};
   FakeTimers timers;
   CrtRandom random;
   RankingTable ranking;
   RecordingView view{events};
   RecordingDialogs dialogs;
-  CardGame game{{questions, frame, app, sound, random, ranking}};
+  CardGame game{{questions, frame, menu, sound, random, ranking}};
 };
 
 // --- deal -----------------------------------------------------------------------
@@ -192,8 +191,7 @@ TEST_F(CardGameTest, DealPlacesTheCardsOfTheSeedAndDrawsExactlyTwelveNumbers) {
   };
   for (const DealCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "group " << c.group << " set " << c.set << " round " << c.round);
-    frame.m_nGroup = c.group;
-    frame.m_nSelectedSet[static_cast<std::size_t>(c.group)] = c.set;
+    ASSERT_TRUE(frame.Choose(c.group, c.set));
     questions.LoadLevelQuestions(c.group / 2);
     CardGameTestAccess::SetRound(game, c.round);
     random.Seed(c.seed);
@@ -240,7 +238,8 @@ TEST_F(CardGameTest, GameStartLoadsTheGroupsLevelAndLeavesNoTraceOfTheOldGame) {
     CardGameTestAccess::SetRound(game, 2);
     CardGameTestAccess::SetMatched(game, 14);
     CardGameTestAccess::SetPhase(game, kPhaseGameOver);
-    app.MenuPanel = 1;
+    if (!menu.IsOpen()) menu.ToggleTopPage();
+    ASSERT_TRUE(menu.IsOpen());
     timers.Start(kBoardTimer, 1000);
     sound.stops = 0;
     Start(c.group, c.set);
@@ -251,9 +250,10 @@ TEST_F(CardGameTest, GameStartLoadsTheGroupsLevelAndLeavesNoTraceOfTheOldGame) {
     EXPECT_EQ(game.Phase(), kPhasePlaying);
     EXPECT_EQ(game.Round(), 0);
     EXPECT_EQ(game.Matched(), 0);
+    EXPECT_EQ(game.ProgressTotal(), 18) << "one apple for each idiom of the three rounds";
     EXPECT_EQ(game.ActiveHintMode(), kHintNone);
     EXPECT_FALSE(game.InputLocked());
-    EXPECT_EQ(app.MenuPanel, 0);
+    EXPECT_FALSE(menu.IsOpen());
     EXPECT_FALSE(timers.IsRunning(kBoardTimer));
     EXPECT_GE(sound.stops, 1);
   }
@@ -268,6 +268,7 @@ TEST_F(CardGameTest, ClearBoardLeavesAnIdleBoardWithoutCards) {
   for (int i = 0; i < kCardStateSlots; ++i) EXPECT_EQ(State(i), kCardRemoved);
   EXPECT_EQ(game.CardCount(), 0);
   EXPECT_EQ(game.Matched(), 0);
+  EXPECT_EQ(game.ProgressTotal(), 0);
   EXPECT_EQ(game.Phase(), kPhaseIdle);
   EXPECT_EQ(game.ActiveHintMode(), kHintNone);
   EXPECT_FALSE(timers.IsRunning(kBoardTimer));
@@ -278,7 +279,7 @@ TEST_F(CardGameTest, ClearBoardLeavesAnIdleBoardWithoutCards) {
 
 TEST_F(CardGameTest, TheSelectedGroupDecidesWhichGameStarts) {
   for (int group = 0; group < 8; ++group) {
-    frame.m_nGroup = group;
+    ASSERT_TRUE(frame.Choose(group, frame.SelectedSet(group)));
     game.StartSelectedGame();
     EXPECT_EQ(game.Score(), IsMemoryGroup(group) ? 20 : 10) << "group " << group;
     EXPECT_EQ(game.CardStateOf(6), IsMemoryGroup(group) ? kCardFaceDown : kCardFaceUp) << "group " << group;
@@ -515,7 +516,7 @@ TEST_F(CardGameTest, VoicesFollowTheSwitchAndAWrongSecondCardStaysSilentWithoutA
   for (const VoiceCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "voice " << c.voice << " hint " << c.hintMode << " pair " << c.pair);
     Start(1, 0);
-    frame.m_bVoice = c.voice;
+    frame.SetVoice(c.voice == 1);
     game.SetHintMode(c.hintMode);
     const int first = CardShowing(true);
     const int second = c.pair ? PartnerOf(first) : NonPartnerOf(first);
@@ -664,10 +665,9 @@ TEST_F(CardGameTest, RoundChangeForgetsTheHintMode) {
 }
 
 TEST_F(CardGameTest, WithoutDialogsAFinishedGameStartsTheSetAgain) {
-  CardGame plain{{questions, frame, app, sound, random, ranking}};
+  CardGame plain{{questions, frame, menu, sound, random, ranking}};
   plain.AttachBoard(view, timers);
-  frame.m_nGroup = 4;
-  frame.m_nSelectedSet[4] = 11;
+  ASSERT_TRUE(frame.Choose(4, 11));
   plain.AddPoints(77);
   CardGameTestAccess::SetPhase(plain, kPhaseGameOver);
   plain.FinishGame();

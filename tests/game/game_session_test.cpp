@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 
-#include "game/command_state.h"
 #include "model/command_ids.h"
 #include "model/dictionary_lookup.h"
 #include "model/set_commands.h"
@@ -31,11 +31,48 @@ TEST(GameSession, SeedsItsGeneratorOnceFromTheClockAndStartsWithAnEmptyRanking) 
   for (const auto& group : session.Ranking())
     for (const auto& set : group)
       for (const RankRecord& place : set) EXPECT_EQ(place, RankRecord{});
-  EXPECT_EQ(session.App().ProgramFolder, L"/opt/brelio/");
+  EXPECT_EQ(session.App().ProgramFolder(), L"/opt/brelio/");
   EXPECT_EQ(session.Questions().Folder(), L"/opt/brelio/BrelioMZururir/");
-  EXPECT_EQ(session.App().KanaKanji, 1);
-  EXPECT_EQ(session.Frame().m_nGroup, 1);
+  EXPECT_EQ(session.App().KanaKanji(), 1);
+  EXPECT_EQ(session.Frame().Group(), 1);
   EXPECT_EQ(session.Cards().Phase(), kPhaseIdle);
+}
+
+// Start-up gives the game what the settings kept, and the exit takes it back whole;
+// values that name nothing keep what the game holds.
+TEST(GameSession, TakesInTheStoredSettingsAndGivesThemBackAtExit) {
+  testing::FakeClock clock;
+  testing::FakeSound sound;
+  GameSession session(L"/p/", clock, sound);
+  EXPECT_EQ(session.SettingsToStore(), StoredSettings{}) << "a fresh start";
+
+  StoredSettings stored;
+  stored.group = 8;
+  stored.voice = false;
+  stored.kanaKanji = 0;
+  stored.dictMenu = false;
+  stored.dictionary = 1;
+  stored.questionFont = FontSpec{20, 700, false, false, L"Noto Serif CJK JP"};
+  stored.selectedSets = {11, 5, 0, 1, 2, 3, 4, 5, 3};
+  session.RestoreSettings(stored);
+  EXPECT_EQ(session.Frame().Group(), 8);
+  EXPECT_EQ(session.Frame().CurrentSet(), 3);
+  EXPECT_EQ(session.Frame().SelectedSet(0), 11);
+  EXPECT_FALSE(session.Frame().Voice());
+  EXPECT_EQ(session.App().KanaKanji(), 0);
+  EXPECT_FALSE(session.Frame().DictMenu());
+  EXPECT_EQ(session.Frame().Dictionary(), 1);
+  EXPECT_EQ(session.QuestionFont(), stored.questionFont);
+  EXPECT_EQ(session.SettingsToStore(), stored);
+
+  StoredSettings damaged = stored;
+  damaged.group = 9;
+  damaged.kanaKanji = 2;
+  damaged.dictionary = 5;
+  damaged.selectedSets[0] = 12;
+  damaged.selectedSets[8] = 4;
+  session.RestoreSettings(damaged);
+  EXPECT_EQ(session.SettingsToStore(), stored);
 }
 
 TEST(GameSession, QuestionFolderIsCutAtItsLongestPath) {
@@ -56,15 +93,21 @@ class SessionWithCards : public ::testing::Test {
       }
       program.Write(std::string("BrelioMZururir/") + file, WideToUtf8(text));
     }
-    std::array<Rect, kCardPlaces> rects;
-    for (int i = 0; i < kCardPlaces; ++i) rects[static_cast<std::size_t>(i)] = {i * 10, 0, i * 10 + 8, 10};
-    session.Cards().SetCardRects(rects);
+    CardLayout layout;
+    for (int i = 0; i < kCardPlaces; ++i) layout.m_rcCards[static_cast<std::size_t>(i)] = {i * 10, 0, i * 10 + 8, 10};
+    session.Cards().SetLayout(layout);
   }
 
   void Start(int group) {
-    session.Frame().m_nGroup = group;
-    session.Cards().StartSelectedGame();
+    ASSERT_TRUE(session.StartSet(SetCommandId(group, session.Frame().SelectedSet(group))));
     ASSERT_EQ(session.Cards().CardCount(), 12);
+  }
+  // Makes `group` current without starting a game of it, as the settings do at start-up.
+  void SelectGroup(int group) {
+    StoredSettings stored = session.SettingsToStore();
+    stored.group = group;
+    session.RestoreSettings(stored);
+    ASSERT_EQ(session.Frame().Group(), group);
   }
 
   testing::TempFolder program;
@@ -78,10 +121,10 @@ TEST_F(SessionWithCards, TheTileGroupsReleaseIsNoCardClick) {
   CardGame& cards = session.Cards();
 
   cards.PressCard(4, 4, true);
-  session.Frame().m_nGroup = kTileGroup;
+  SelectGroup(kTileGroup);
   session.ReleaseAt(4, 4);
   EXPECT_EQ(cards.FirstPick(), -1);
-  session.Frame().m_nGroup = 1;
+  SelectGroup(1);
   session.ReleaseAt(4, 4);
   EXPECT_EQ(cards.FirstPick(), 0);
 }
@@ -117,8 +160,7 @@ TEST_F(SessionWithCards, ARightClickInTheTileGameNamesTheIdiomOfTheCellsRowOnThe
   testing::FakeMessageBoxes boxes;
   TileGame& tiles = session.Tiles();
   tiles.AttachBoard(view, timers, boxes);
-  ASSERT_TRUE(ApplySetCommand(session.Frame(), 32893));  // tile set 1
-  session.StartTileGame(L"ＭＳ ゴシック");
+  ASSERT_TRUE(session.StartSet(32893));  // tile set 1
   const TileLayout& layout = tiles.Layout();
   auto inside = [&](int cell) {
     const Rect& r = layout.m_rcTileCells[static_cast<std::size_t>(cell)];
@@ -152,7 +194,7 @@ TEST_F(SessionWithCards, TakesTheCommandsAsTheGameStands) {
   const int commands[] = {ID_RANKING, ID_HINT_ALL, ID_TILE_START, ID_SOLVE_TILES, ID_VOICE};
   auto taken = [&] {
     std::string answer;
-    for (int id : commands) answer += CommandEnabled(session, id) ? '1' : '0';
+    for (int id : commands) answer += session.CommandEnabled(id) ? '1' : '0';
     return answer;
   };
   Start(0);
@@ -167,17 +209,16 @@ TEST_F(SessionWithCards, TakesTheCommandsAsTheGameStands) {
   testing::FakeMessageBoxes boxes;
   TileGame& tiles = session.Tiles();
   tiles.AttachBoard(view, timers, boxes);
-  ASSERT_TRUE(ApplySetCommand(session.Frame(), 32893));  // tile set 1
-  session.StartTileGame(L"ＭＳ ゴシック");
+  ASSERT_TRUE(session.StartSet(32893));  // tile set 1
   ASSERT_EQ(tiles.Board().m_nTileState, kTileWaiting);
-  EXPECT_FALSE(CommandEnabled(session, ID_RANKING)) << "the tile game keeps no ranking";
-  EXPECT_TRUE(CommandEnabled(session, ID_TILE_START));
-  EXPECT_FALSE(CommandEnabled(session, ID_SOLVE_TILES)) << "nothing to solve on the waiting picture";
+  EXPECT_FALSE(session.CommandEnabled(ID_RANKING)) << "the tile game keeps no ranking";
+  EXPECT_TRUE(session.CommandEnabled(ID_TILE_START));
+  EXPECT_FALSE(session.CommandEnabled(ID_SOLVE_TILES)) << "nothing to solve on the waiting picture";
   tiles.OnTileStart();
   for (int tick = 0; tick < 1000 && !timers.running.empty(); ++tick) tiles.OnTimer(timers.running.begin()->first);
   ASSERT_EQ(tiles.Board().m_nTileState, kTilePlaying);
-  EXPECT_TRUE(CommandEnabled(session, ID_SOLVE_TILES));
-  EXPECT_FALSE(CommandEnabled(session, ID_RANKING));
+  EXPECT_TRUE(session.CommandEnabled(ID_SOLVE_TILES));
+  EXPECT_FALSE(session.CommandEnabled(ID_RANKING));
   tiles.Detach();
 }
 
@@ -195,17 +236,18 @@ TEST_F(SessionWithCards, TheLookUpOpensTheIdiomTheLastPopUpNamedWhileTheEntryIsO
   EXPECT_EQ(session.RightClickAt(4, 5).target, RightClick::Target::Nothing);
 
   EXPECT_EQ(session.OfferLookup(7, kBase), L"「" + idiom + L"」の意味をネットで探す");
-  EXPECT_EQ(session.Frame().m_nDictEntry, 7);
+  EXPECT_EQ(session.Frame().DictEntry(), 7);
   EXPECT_EQ(session.LookupAddressOfEntry(kBase).value_or(L"").rfind(kojien, 0), 0u);
-  session.Frame().m_nDictionary = 1;
+  ASSERT_TRUE(session.ApplyDictionaryOption(ID_DICT_DAIJIRIN));
   EXPECT_EQ(session.LookupAddressOfEntry(kBase).value_or(L"").rfind(daijirin, 0), 0u);
   EXPECT_FALSE(session.LookupAddressOfEntry(L"file:///etc/passwd").has_value());
 
   // With the entry switched off a right click on an idiom offers nothing and keeps the
   // entry of the last pop-up.
-  session.Frame().m_bDictMenu = 0;
+  ASSERT_TRUE(session.ApplyDictionaryOption(ID_DICT_MENU));
+  ASSERT_FALSE(session.Frame().DictMenu());
   EXPECT_FALSE(session.OfferLookup(8, kBase).has_value());
-  EXPECT_EQ(session.Frame().m_nDictEntry, 7);
+  EXPECT_EQ(session.Frame().DictEntry(), 7);
   EXPECT_FALSE(session.OfferLookup(-1, kBase).has_value());
 }
 
@@ -234,15 +276,16 @@ TEST_F(SessionWithCards, ThePopUpOffersOnlyAnIdiomWhosePageCanBeOpened) {
       text += L"\"r" + std::to_wstring(i) + L"\",\"" + c.first + L"\",\"" + c.second + L"\",\"こう\",\"おつ\"\n";
     }
     program.Write("BrelioMZururir/kw_level1.txt", WideToUtf8(text));
-    Start(0);  // the lower row lies face up
-    session.Frame().m_nDictEntry = -1;
-    const std::optional<std::wstring> label = session.OfferLookup(7, c.base);
+    GameSession fresh{program.WidePath(), clock, sound};  // no pop-up has named an idiom yet
+    ASSERT_TRUE(fresh.StartSet(SetCommandId(0, 0)));   // the lower row lies face up
+    ASSERT_EQ(fresh.Cards().CardCount(), 12);
+    const std::optional<std::wstring> label = fresh.OfferLookup(7, c.base);
     EXPECT_EQ(label.has_value(), c.offered);
-    EXPECT_EQ(session.Frame().m_nDictEntry, c.offered ? 7 : -1);
+    EXPECT_EQ(fresh.Frame().DictEntry(), c.offered ? 7 : -1);
     if (label) {
       EXPECT_EQ(*label, LookupLabel(c.first, c.second));
     }
-    EXPECT_EQ(session.LookupAddressOfEntry(c.base).has_value(), c.offered) << "the look-up opens what was offered";
+    EXPECT_EQ(fresh.LookupAddressOfEntry(c.base).has_value(), c.offered) << "the look-up opens what was offered";
   }
 }
 
@@ -263,6 +306,13 @@ TEST_F(SessionWithCards, AHintCommandStopsTheSoundAndPlaysOnTheDealtCards) {
   EXPECT_EQ(cards.CardStateOf(11), kCardFaceUp);
   EXPECT_FALSE(session.HintsOffered()) << "one hint at a time";
 
+  // The board's timer 1 runs the hint on; timer 2 is none of the card games'.
+  EXPECT_EQ(session.BoardTimerTick(kRevealTimer), HintStep{});
+  EXPECT_EQ(cards.CardStateOf(11), kCardFaceUp);
+  const HintStep next = session.BoardTimerTick(kBoardTimer);
+  EXPECT_FALSE(next.redraw.empty());
+  EXPECT_GT(next.nextTick, 0);
+
   // Clearing the board (a new game) ends the hint.
   cards.StartSelectedGame();
   EXPECT_TRUE(session.HintsOffered());
@@ -276,11 +326,10 @@ class SessionWithTiles : public SessionWithCards {
   SessionWithTiles() { session.Tiles().AttachBoard(view, timers, boxes); }
   ~SessionWithTiles() override { session.Tiles().Detach(); }
 
-  void StartTileSet(int commandId) {
-    ASSERT_TRUE(ApplySetCommand(session.Frame(), commandId));
-    session.StartTileGame(L"ＭＳ ゴシック");
-  }
-  void Tick() { timers.FireNext([&](int id) { session.Tiles().OnTimer(id); }); }
+  void StartTileSet(int commandId) { ASSERT_TRUE(session.StartSet(commandId)); }
+  // The board's timers reach the tile game through the running game, as the board's own
+  // ticks do.
+  void Tick() { timers.FireNext([&](int id) { EXPECT_EQ(session.BoardTimerTick(id), HintStep{}); }); }
   void RunToPlay() {
     while (session.Tiles().Board().m_nTileState != kTilePlaying && timers.now < 60000) Tick();
     ASSERT_EQ(session.Tiles().Board().m_nTileState, kTilePlaying);
@@ -294,13 +343,14 @@ class SessionWithTiles : public SessionWithCards {
 TEST_F(SessionWithTiles, ATileSetCommandStartsTheWholeTileGame) {
   Start(1);
   session.StartHint(ID_HINT_ALL);
-  session.App().MenuPanel = 1;
+  session.ToggleMenu();
+  ASSERT_TRUE(session.Menu().IsOpen());
   StartTileSet(32896);  // tile set 2
-  EXPECT_EQ(session.Frame().m_nGroup, kTileGroup);
+  EXPECT_EQ(session.Frame().Group(), kTileGroup);
   EXPECT_EQ(session.Questions().File(), L"kw_level2.txt");
   EXPECT_EQ(session.Cards().CardCount(), 0) << "the card game is cleared away";
   EXPECT_EQ(session.Cards().ActiveHintMode(), kHintNone);
-  EXPECT_EQ(session.App().MenuPanel, 0);
+  EXPECT_FALSE(session.Menu().IsOpen());
   const TileGame& tiles = session.Tiles();
   EXPECT_FALSE(tiles.NeedsSetUp());
   EXPECT_EQ(tiles.Board(), ResetTileBoard());
@@ -320,6 +370,37 @@ TEST_F(SessionWithTiles, ATileSetCommandStartsTheWholeTileGame) {
   EXPECT_FALSE(tiles.SolverActive());
   EXPECT_FALSE(timers.IsRunning(kTileTimer));
   EXPECT_EQ(tiles.Board(), ResetTileBoard());
+}
+
+// The faces the tile picture's characters are drawn in.
+std::set<std::wstring> PictureFaces(const TileGame& tiles) {
+  std::set<std::wstring> faces;
+  if (const auto* picture = dynamic_cast<const RecordingCanvas*>(tiles.Picture())) {
+    for (const RecordedFigure& figure : picture->Figures()) {
+      if (figure.kind == FigureKind::Text) faces.insert(figure.font.faceName);
+    }
+  }
+  return faces;
+}
+
+TEST_F(SessionWithTiles, ANewQuestionFontDrawsTheTilePictureAgainInItsFace) {
+  StartTileSet(32893);
+  EXPECT_EQ(PictureFaces(session.Tiles()), std::set<std::wstring>{L"ＭＳ ゴシック"});
+  FontSpec chosen = session.QuestionFont();
+  chosen.faceName = L"Noto Serif CJK JP";
+  chosen.weight = 700;
+  session.SetQuestionFont(chosen);
+  EXPECT_EQ(session.QuestionFont(), chosen);
+  EXPECT_EQ(session.SettingsToStore().questionFont, chosen);
+  EXPECT_EQ(PictureFaces(session.Tiles()), std::set<std::wstring>{L"Noto Serif CJK JP"});
+
+  // Outside the tile group the cards take the font at their next painting, and the
+  // picture of the tile game left behind is not made again.
+  Start(1);
+  chosen.faceName = L"Noto Sans CJK JP";
+  session.SetQuestionFont(chosen);
+  EXPECT_EQ(session.QuestionFont().faceName, L"Noto Sans CJK JP");
+  EXPECT_EQ(PictureFaces(session.Tiles()), std::set<std::wstring>{L"Noto Serif CJK JP"});
 }
 
 TEST_F(SessionWithTiles, InTheTileGameTheHintsShowNothingAndLeaveTheBoardsTimerToIt) {

@@ -16,7 +16,7 @@ TEST(AboutTexts, TitleAndPublisherFollowTheScriptWhileTheCaptionStaysInKanji) {
   EXPECT_EQ(kanji.homePageButton, L"ホームページ : https://juku.example");
   EXPECT_EQ(kanji.notice, L"notice");
 
-  app.KanaKanji = 0;
+  ASSERT_TRUE(app.SetScript(0));
   const AboutTexts kana = AboutBoxTexts(app, L"https://juku.example", L"notice");
   EXPECT_EQ(kana.caption, kanji.caption);
   EXPECT_EQ(kana.title, L"ぶれりおよじじゅくご version 1.10");

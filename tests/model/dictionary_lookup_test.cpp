@@ -114,19 +114,19 @@ TEST(DictionaryLookup, DictionarySwitchesAndTheirChecks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.command << " from " << c.dictMenu << "/" << c.dictionary);
     FrameState frame;
-    frame.m_bDictMenu = c.dictMenu;
-    frame.m_nDictionary = c.dictionary;
+    frame.SetDictMenu(c.dictMenu == 1);
+    ASSERT_TRUE(frame.ChooseDictionary(c.dictionary));
     EXPECT_TRUE(ApplyDictionaryOption(frame, c.command));
-    EXPECT_EQ(frame.m_bDictMenu, c.dictMenuAfter);
-    EXPECT_EQ(frame.m_nDictionary, c.dictionaryAfter);
-    EXPECT_EQ(MarkOfItem(ID_DICT_MENU, app, frame, true).checked, c.dictMenuAfter == 1);
-    EXPECT_EQ(MarkOfItem(ID_DICT_KOJIEN, app, frame, true).checked, c.dictionaryAfter == 0);
-    EXPECT_EQ(MarkOfItem(ID_DICT_DAIJIRIN, app, frame, true).checked, c.dictionaryAfter == 1);
+    EXPECT_EQ(frame.DictMenu(), c.dictMenuAfter == 1);
+    EXPECT_EQ(frame.Dictionary(), c.dictionaryAfter);
+    EXPECT_EQ(MarkOfItem(ID_DICT_MENU, app, frame).checked, c.dictMenuAfter == 1);
+    EXPECT_EQ(MarkOfItem(ID_DICT_KOJIEN, app, frame).checked, c.dictionaryAfter == 0);
+    EXPECT_EQ(MarkOfItem(ID_DICT_DAIJIRIN, app, frame).checked, c.dictionaryAfter == 1);
   }
   FrameState untouched;
   EXPECT_FALSE(ApplyDictionaryOption(untouched, ID_VOICE));
-  EXPECT_EQ(untouched.m_bDictMenu, 1);
-  EXPECT_EQ(untouched.m_nDictionary, 0);
+  EXPECT_TRUE(untouched.DictMenu());
+  EXPECT_EQ(untouched.Dictionary(), 0);
 }
 
 }  // namespace

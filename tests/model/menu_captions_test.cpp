@@ -13,8 +13,14 @@ namespace {
 
 AppState Script(int kanaKanji) {
   AppState app;
-  app.KanaKanji = kanaKanji;
+  EXPECT_TRUE(app.SetScript(kanaKanji));
   return app;
+}
+
+FrameState Chosen(int group, int set) {
+  FrameState frame;
+  EXPECT_TRUE(frame.Choose(group, set));
+  return frame;
 }
 
 bool IsSeparator(const MenuCaption& row) { return row.commandId == kSeparatorMark; }
@@ -119,11 +125,11 @@ TEST(MenuCaptions, SwitchingTheScriptTwiceRestoresEveryCaption) {
     return texts;
   };
   const auto kanji = allCaptions();
-  app.KanaKanji = 0;
+  app.ToggleScript();
   const auto kana = allCaptions();
   EXPECT_NE(kana, kanji);
   EXPECT_EQ(kana[1], L"ろくたく\nもんだい\nしゅう１ (&A)");
-  app.KanaKanji = 1;
+  app.ToggleScript();
   EXPECT_EQ(allCaptions(), kanji);
 }
 
@@ -140,32 +146,22 @@ TEST(MenuCaptions, SetCaptionTailStartsAtTheFirstInnerLineFeed) {
 }
 
 TEST(MenuCaptions, FrameTitleNamesTheProgramTheGroupAndTheSet) {
-  FrameState frame;
-  frame.m_nGroup = 0;
-  frame.m_nSelectedSet[0] = 7;
-  EXPECT_EQ(FrameTitle(Script(1), frame), L"ぶれりお四字熟語 ; 問題集１\n六択 ; \n青天○○");
+  EXPECT_EQ(FrameTitle(Script(1), Chosen(0, 7)), L"ぶれりお四字熟語 ; 問題集１\n六択 ; \n青天○○");
 
-  frame.m_nGroup = 1;
-  frame.m_nSelectedSet[1] = 2;
-  EXPECT_EQ(FrameTitle(Script(1), frame), L"ぶれりお四字熟語 ; 問題集１\n神経衰弱 ; \n小春日和");
-  EXPECT_EQ(FrameTitle(Script(0), frame),
+  EXPECT_EQ(FrameTitle(Script(1), Chosen(1, 2)), L"ぶれりお四字熟語 ; 問題集１\n神経衰弱 ; \n小春日和");
+  EXPECT_EQ(FrameTitle(Script(0), Chosen(1, 2)),
             L"ぶれりおよじじゅくご ; しんけい\nすいじゃく\nもんだい\nしゅう１ ; \nこはるびより");
 
-  frame.m_nGroup = 8;
-  frame.m_nSelectedSet[8] = 3;
-  EXPECT_EQ(FrameTitle(Script(1), frame), L"ぶれりお四字熟語 ; タイルゲーム ; \n問題集４");
+  EXPECT_EQ(FrameTitle(Script(1), Chosen(8, 3)), L"ぶれりお四字熟語 ; タイルゲーム ; \n問題集４");
 
   // A selection that names no set gives empty parts rather than reading past a table.
-  frame.m_nSelectedSet[8] = 4;
-  EXPECT_EQ(FrameTitle(Script(1), frame), L"ぶれりお四字熟語 ; タイルゲーム ; ");
-  frame.m_nGroup = 9;
-  EXPECT_EQ(FrameTitle(Script(1), frame), L"ぶれりお四字熟語 ;  ; ");
+  EXPECT_EQ(SetCaption(Script(1), 8, 4), L"");
+  EXPECT_EQ(GroupCaption(Script(1), 9), L"");
+  EXPECT_EQ(SetCaption(Script(1), 9, 0), L"");
 }
 
 TEST(MenuCaptions, WindowTitleShowsEachLineFeedAsABlank) {
-  FrameState frame;
-  frame.m_nGroup = 1;
-  frame.m_nSelectedSet[1] = 2;
+  const FrameState frame = Chosen(1, 2);
   EXPECT_EQ(FrameWindowTitle(Script(1), frame), L"ぶれりお四字熟語 ; 問題集１ 神経衰弱 ;  小春日和");
   EXPECT_EQ(FrameWindowTitle(Script(0), frame),
             L"ぶれりおよじじゅくご ; しんけい すいじゃく もんだい しゅう１ ;  こはるびより");

@@ -14,9 +14,9 @@ constexpr ItemMark kNoMark{};
 constexpr ItemMark kRed{true, Picture::CheckRedApple};
 constexpr ItemMark kGreen{true, Picture::CheckGreenApple};
 
-std::map<int, ItemMark> MarksById(const AppState& app, const FrameState& frame, bool statusBar = true) {
+std::map<int, ItemMark> MarksById(const AppState& app, const FrameState& frame) {
   std::map<int, ItemMark> byId;
-  for (const auto& item : MenuMarks(app, frame, statusBar)) byId[item.commandId] = item.mark;
+  for (const auto& item : MenuMarks(app, frame)) byId[item.commandId] = item.mark;
   return byId;
 }
 
@@ -61,9 +61,9 @@ TEST(SetCommands, ChoosingASetRemembersItAndMarksEveryGroup) {
   FrameState frame;  // a first start: every group remembers set 0
   ASSERT_TRUE(ApplySetCommand(frame, 32790));
   ASSERT_TRUE(ApplySetCommand(frame, 32846));
-  EXPECT_EQ(frame.m_nGroup, 3);
-  EXPECT_EQ(frame.m_nSelectedSet[0], 7);
-  EXPECT_EQ(frame.m_nSelectedSet[3], 1);
+  EXPECT_EQ(frame.Group(), 3);
+  EXPECT_EQ(frame.SelectedSet(0), 7);
+  EXPECT_EQ(frame.SelectedSet(3), 1);
 
   auto marks = MarksById(app, frame);
   EXPECT_EQ(marks[32790], kGreen);   // pop-up 1, set 7 ("六択 \n青天○○")
@@ -76,8 +76,8 @@ TEST(SetCommands, ChoosingASetRemembersItAndMarksEveryGroup) {
   }
 
   ApplySetCommand(frame, 32794);
-  EXPECT_EQ(MarkOfItem(32794, app, frame, true), kRed);
-  EXPECT_EQ(MarkOfItem(32846, app, frame, true), kGreen);
+  EXPECT_EQ(MarkOfItem(32794, app, frame), kRed);
+  EXPECT_EQ(MarkOfItem(32846, app, frame), kGreen);
 }
 
 TEST(SetCommands, TileSetMakesTheTileGroupCurrent) {
@@ -86,8 +86,8 @@ TEST(SetCommands, TileSetMakesTheTileGroupCurrent) {
   auto command = ApplySetCommand(frame, ID_TILE_SET_4);
   ASSERT_TRUE(command);
   EXPECT_EQ(*command, (SetCommand{8, 3}));
-  EXPECT_EQ(frame.m_nGroup, 8);
-  EXPECT_EQ(frame.m_nSelectedSet[8], 3);
+  EXPECT_EQ(frame.Group(), 8);
+  EXPECT_EQ(frame.SelectedSet(8), 3);
   auto marks = MarksById(app, frame);
   EXPECT_EQ(marks[ID_TILE_SET_4], kRed);
   EXPECT_EQ(marks[ID_TILE_SET_1], kNoMark);
@@ -97,20 +97,24 @@ TEST(SetCommands, TileSetMakesTheTileGroupCurrent) {
   // Other ids change nothing.
   FrameState before = frame;
   EXPECT_FALSE(ApplySetCommand(frame, ID_TILE_START));
-  EXPECT_EQ(frame.m_nGroup, before.m_nGroup);
-  EXPECT_EQ(frame.m_nSelectedSet, before.m_nSelectedSet);
+  EXPECT_EQ(frame.Group(), before.Group());
+  EXPECT_EQ(frame.SelectedSets(), before.SelectedSets());
 }
 
+// A group and set that name no game are never remembered, so the game resumed at
+// start-up is always one that exists: a fresh start's, when nothing else was chosen.
 TEST(SetCommands, ResumeReissuesOnlyAValidRememberedSet) {
   struct Case {
-    int group, set, expected;
+    int group, set;
+    bool chosen;
+    int expected;
   };
-  const Case cases[] = {{3, 5, 32850}, {3, 7, 0}, {8, 2, ID_TILE_SET_3}, {8, 4, 0},
-                        {0, 11, 32794}, {1, 0, 32798}, {9, 0, 0}, {-1, 0, 0}};
+  const Case cases[] = {{3, 5, true, 32850},   {3, 7, false, 32798},  {8, 2, true, ID_TILE_SET_3},
+                        {8, 4, false, 32798},  {0, 11, true, 32794},  {1, 0, true, 32798},
+                        {9, 0, false, 32798},  {-1, 0, false, 32798}, {2, -1, false, 32798}};
   for (const auto& c : cases) {
     FrameState frame;
-    frame.m_nGroup = c.group;
-    if (c.group >= 0 && c.group < kGroupCount) frame.m_nSelectedSet[static_cast<std::size_t>(c.group)] = c.set;
+    EXPECT_EQ(frame.Choose(c.group, c.set), c.chosen) << c.group << "/" << c.set;
     EXPECT_EQ(ResumeCommandId(frame), c.expected) << c.group << "/" << c.set;
   }
 }
@@ -118,7 +122,7 @@ TEST(SetCommands, ResumeReissuesOnlyAValidRememberedSet) {
 TEST(SetCommands, OptionItemsShowTheirOwnMarks) {
   AppState app;
   FrameState frame;
-  auto on = MarksById(app, frame, true);  // voice on, entry shown, 広辞苑, kanji
+  auto on = MarksById(app, frame);  // voice on, entry shown, 広辞苑, kanji, status bar shown
   EXPECT_EQ(on[ID_VOICE], kGreen);
   EXPECT_EQ(on[ID_DICT_MENU], kGreen);
   EXPECT_EQ(on[ID_DICT_KOJIEN], kGreen);
@@ -129,11 +133,12 @@ TEST(SetCommands, OptionItemsShowTheirOwnMarks) {
     EXPECT_EQ(on[id], kNoMark) << id;
   }
 
-  app.KanaKanji = 0;
-  frame.m_bVoice = 0;
-  frame.m_bDictMenu = 0;
-  frame.m_nDictionary = 1;
-  auto off = MarksById(app, frame, false);
+  ASSERT_TRUE(app.SetScript(0));
+  frame.SetVoice(false);
+  frame.SetDictMenu(false);
+  ASSERT_TRUE(frame.ChooseDictionary(1));
+  frame.SetStatusBarShown(false);
+  auto off = MarksById(app, frame);
   EXPECT_EQ(off[ID_VOICE], kNoMark);
   EXPECT_EQ(off[ID_DICT_MENU], kNoMark);
   EXPECT_EQ(off[ID_DICT_KOJIEN], kNoMark);

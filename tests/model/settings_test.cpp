@@ -10,21 +10,10 @@
 namespace brelio {
 namespace {
 
-// Everything the settings fill, starting from a fresh frame and board.
-struct Loaded {
-  FrameState frame;
-  AppState app;
-  FontSpec font;
-
-  void LoadFrom(const Config& config) { LoadSettings(config, frame, app, font); }
-};
-
-Loaded LoadData(const std::wstring& data) {
+StoredSettings LoadData(const std::wstring& data) {
   MemoryConfig config;
   config.WriteString(L"Mydata", L"data", data);
-  Loaded loaded;
-  loaded.LoadFrom(config);
-  return loaded;
+  return LoadSettings(config);
 }
 
 std::array<int, kGroupCount> Sets(std::initializer_list<int> values) {
@@ -35,16 +24,15 @@ std::array<int, kGroupCount> Sets(std::initializer_list<int> values) {
 
 TEST(Settings, FirstStartKeepsEveryDefault) {
   MemoryConfig empty;
-  Loaded loaded;
-  loaded.LoadFrom(empty);
-  EXPECT_EQ(loaded.frame.m_nGroup, 1);
-  EXPECT_EQ(loaded.frame.m_nSelectedSet, Sets({}));
-  EXPECT_EQ(loaded.frame.m_bVoice, 1);
-  EXPECT_EQ(loaded.app.KanaKanji, 1);
-  EXPECT_EQ(loaded.frame.m_bDictMenu, 1);
-  EXPECT_EQ(loaded.frame.m_nDictionary, 0);
-  EXPECT_EQ(loaded.font.weight, 400);
-  EXPECT_EQ(loaded.font.faceName, L"ＭＳ ゴシック");
+  const StoredSettings loaded = LoadSettings(empty);
+  EXPECT_EQ(loaded.group, 1);
+  EXPECT_EQ(loaded.selectedSets, Sets({}));
+  EXPECT_TRUE(loaded.voice);
+  EXPECT_EQ(loaded.kanaKanji, 1);
+  EXPECT_TRUE(loaded.dictMenu);
+  EXPECT_EQ(loaded.dictionary, 0);
+  EXPECT_EQ(loaded.questionFont, (FontSpec{18, 400, false, false, L"ＭＳ ゴシック"}));
+  EXPECT_EQ(loaded, StoredSettings{});
   EXPECT_FALSE(LoadPlacement(empty).has_value());
 }
 
@@ -72,31 +60,30 @@ TEST(Settings, DataNumbersAreReadAndCheckedAgainstTheirRanges) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.data, c.data + std::wcslen(c.data)));
-    Loaded loaded = LoadData(c.data);
-    EXPECT_EQ(loaded.frame.m_nGroup, c.group);
-    EXPECT_EQ(loaded.frame.m_bVoice, c.voice);
-    EXPECT_EQ(loaded.app.KanaKanji, c.kanaKanji);
-    EXPECT_EQ(loaded.frame.m_bDictMenu, c.dictMenu);
-    EXPECT_EQ(loaded.frame.m_nDictionary, c.dictionary);
-    EXPECT_EQ(loaded.font.weight, c.weight);
-    EXPECT_EQ(loaded.frame.m_nSelectedSet, c.sets);
+    const StoredSettings loaded = LoadData(c.data);
+    EXPECT_EQ(loaded.group, c.group);
+    EXPECT_EQ(loaded.voice, c.voice == 1);
+    EXPECT_EQ(loaded.kanaKanji, c.kanaKanji);
+    EXPECT_EQ(loaded.dictMenu, c.dictMenu == 1);
+    EXPECT_EQ(loaded.dictionary, c.dictionary);
+    EXPECT_EQ(loaded.questionFont.weight, c.weight);
+    EXPECT_EQ(loaded.selectedSets, c.sets);
   }
 }
 
 TEST(Settings, FaceNameIsKeptUpToThirtyOneCharacters) {
   MemoryConfig config;
   config.WriteString(L"Mydata", L"fontname", L"Noto Sans CJK JP");
-  Loaded loaded;
-  loaded.LoadFrom(config);
-  EXPECT_EQ(loaded.font.faceName, L"Noto Sans CJK JP");
+  StoredSettings loaded = LoadSettings(config);
+  EXPECT_EQ(loaded.questionFont.faceName, L"Noto Sans CJK JP");
 
   config.WriteString(L"Mydata", L"fontname", std::wstring(40, L'字'));
-  loaded.LoadFrom(config);
-  EXPECT_EQ(loaded.font.faceName, std::wstring(31, L'字'));
+  loaded = LoadSettings(config, loaded);
+  EXPECT_EQ(loaded.questionFont.faceName, std::wstring(31, L'字'));
 
   config.WriteString(L"Mydata", L"fontname", L"");
-  loaded.LoadFrom(config);
-  EXPECT_EQ(loaded.font.faceName, std::wstring(31, L'字'));  // an empty name changes nothing
+  loaded = LoadSettings(config, loaded);
+  EXPECT_EQ(loaded.questionFont.faceName, std::wstring(31, L'字'));  // an empty name changes nothing
 }
 
 TEST(Settings, RectIsReadAsFourBlankSeparatedNumbers) {
@@ -192,18 +179,15 @@ TEST(Settings, SavingWritesTheRankingFirstThenEachValueInOrder) {
   for (int rankingChanged : {0, 1}) {
     MemoryConfig config;
     std::vector<std::wstring> steps;
-    AppState app;
-    app.RankingChanged = rankingChanged;
-    app.KanaKanji = 0;
-    FrameState frame;
-    frame.m_nGroup = 8;
-    frame.m_nSelectedSet = Sets({7, 2, 0, 5, 11, 0, 3, 4, 3});
-    frame.m_bVoice = 0;
-    frame.m_bDictMenu = 1;
-    frame.m_nDictionary = 1;
-    FontSpec font;
-    font.weight = 700;
-    SaveSettings(config, app, frame, font, {{-1920, 0, -100, 1080}, true, true},
+    StoredSettings settings;
+    settings.kanaKanji = 0;
+    settings.group = 8;
+    settings.selectedSets = Sets({7, 2, 0, 5, 11, 0, 3, 4, 3});
+    settings.voice = false;
+    settings.dictMenu = true;
+    settings.dictionary = 1;
+    settings.questionFont.weight = 700;
+    SaveSettings(config, settings, rankingChanged == 1, {{-1920, 0, -100, 1080}, true, true},
                  {[&] {
                     steps.push_back(L"ranking");
                     EXPECT_TRUE(config.WriteOrder().empty());
@@ -227,30 +211,29 @@ TEST(Settings, SavingWritesTheRankingFirstThenEachValueInOrder) {
 TEST(Settings, RoundTripThroughTheSettingsFile) {
   testing::TempFolder folder;
   const std::wstring path = folder.WidePath() + L"Quillmere/Brelio.ini";
-  AppState app;
-  FrameState frame;
-  frame.m_nGroup = 3;
-  frame.m_nSelectedSet = Sets({11, 5, 6, 1, 0, 2, 9, 3, 2});
-  frame.m_bDictMenu = 0;
-  frame.m_nDictionary = 1;
-  FontSpec font;
-  font.faceName = L"ＭＳ Ｐゴシック";
-  font.weight = 700;
+  StoredSettings settings;
+  settings.group = 3;
+  settings.selectedSets = Sets({11, 5, 6, 1, 0, 2, 9, 3, 2});
+  settings.dictMenu = false;
+  settings.dictionary = 1;
+  settings.questionFont.faceName = L"ＭＳ Ｐゴシック";
+  settings.questionFont.weight = 700;
   const WindowPlacement placement{{48, 26, 1872, 1014}, false, true};
   {
     auto config = OpenSettingsFile(path);
-    SaveSettings(*config, app, frame, font, placement, {});
+    SaveSettings(*config, settings, false, placement, {});
   }
   auto config = OpenSettingsFile(path);
-  Loaded loaded;
-  loaded.frame.m_nGroup = 0;
-  loaded.LoadFrom(*config);
-  EXPECT_EQ(loaded.frame.m_nGroup, 3);
-  EXPECT_EQ(loaded.frame.m_nSelectedSet, frame.m_nSelectedSet);
-  EXPECT_EQ(loaded.frame.m_bDictMenu, 0);
-  EXPECT_EQ(loaded.frame.m_nDictionary, 1);
-  EXPECT_EQ(loaded.font.faceName, L"ＭＳ Ｐゴシック");
-  EXPECT_EQ(loaded.font.weight, 700);
+  StoredSettings held;
+  held.group = 0;
+  const StoredSettings loaded = LoadSettings(*config, held);
+  EXPECT_EQ(loaded.group, 3);
+  EXPECT_EQ(loaded.selectedSets, settings.selectedSets);
+  EXPECT_FALSE(loaded.dictMenu);
+  EXPECT_EQ(loaded.dictionary, 1);
+  EXPECT_EQ(loaded.questionFont.faceName, L"ＭＳ Ｐゴシック");
+  EXPECT_EQ(loaded.questionFont.weight, 700);
+  EXPECT_EQ(loaded, settings);
   EXPECT_EQ(LoadPlacement(*config), placement);
 }
 

@@ -11,9 +11,9 @@ namespace {
 
 TEST(RankingTitle, GroupCaptionAndTheSetCaptionsTail) {
   AppState kanji;
-  kanji.KanaKanji = 1;
+  ASSERT_TRUE(kanji.SetScript(1));
   AppState kana;
-  kana.KanaKanji = 0;
+  ASSERT_TRUE(kana.SetScript(0));
   EXPECT_EQ(RankingTitleLine(kanji, 0, 7), L"問題集１\n六択 : \n青天○○");  // behind the separator row
   EXPECT_EQ(RankingTitleLine(kanji, 1, 2), L"問題集１\n神経衰弱 : \n小春日和");
   EXPECT_EQ(RankingTitleLine(kanji, 6, 5), L"問題集４\n六択 : \n〇〇万象");

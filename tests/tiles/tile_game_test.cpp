@@ -58,7 +58,7 @@ class TileGameTest : public ::testing::Test {
  protected:
   TileGameTest() {
     random.Seed(1234);
-    frame.m_nGroup = kTileGroup;
+    frame.Choose(kTileGroup, 0);
     game.AttachBoard(view, timers, boxes);
     game.ResetTileBoard();
   }
@@ -109,7 +109,8 @@ class TileGameTest : public ::testing::Test {
   FakeTileView view{timers};
   AppState app;
   FrameState frame;
-  TileGame game{app, frame, sound, random};
+  AppleMenu menu;
+  TileGame game{app, frame, menu, sound, random};
 };
 
 TEST_F(TileGameTest, WaitsForAWidthBeforeItSetsUp) {
@@ -304,7 +305,7 @@ TEST_F(TileGameTest, ThePlayerSolvesItFanfareSlideBackAndMessage) {
 }
 
 TEST_F(TileGameTest, SoundOffSolvesSilently) {
-  frame.m_bVoice = 0;
+  frame.SetVoice(false);
   StartAndReveal();
   for (int target : ShortestClicks(game.Board())) {
     game.ClickTile(target == kParkingSlot ? SlotPoint() : CellPoint(target), false);
@@ -314,7 +315,7 @@ TEST_F(TileGameTest, SoundOffSolvesSilently) {
 }
 
 TEST_F(TileGameTest, TheHelperReplaysEveryHalfSecondToASolvedBoardThenLeaves) {
-  app.KanaKanji = 0;
+  ASSERT_TRUE(app.SetScript(0));
   StartAndReveal();
   ASSERT_TRUE(game.CanSolve());
   game.OnSolveTiles();
@@ -352,13 +353,13 @@ TEST_F(TileGameTest, TheHelperReplaysEveryHalfSecondToASolvedBoardThenLeaves) {
 TEST_F(TileGameTest, AReplayedClickWaitsWhileTheMenuIsOpen) {
   StartAndReveal();
   game.OnSolveTiles();
-  app.MenuPanel = 1;
+  menu.ToggleTopPage();
   const TileBoard before = game.Board();
   for (int i = 0; i < 5; ++i) timers.FireNext([&](int id) { game.OnTimer(id); });
   EXPECT_EQ(game.Board(), before);
   EXPECT_EQ(game.SolverStep(), 0);
   EXPECT_TRUE(timers.IsRunning(kTileTimer));
-  app.MenuPanel = 0;
+  menu.Close();
   Run();
   EXPECT_EQ(game.Board().m_nTileState, kTileWaiting);
   EXPECT_EQ(view.messages.size(), 1u);
