@@ -154,74 +154,6 @@ class SizedTileView : public TileGameView {
   int captions = 0;
 };
 
-TEST_F(SessionWithCards, ARightClickInTheTileGameNamesTheIdiomOfTheCellsRowOnTheTileBoard) {
-  SizedTileView view;
-  testing::FakeTimers timers;
-  testing::FakeMessageBoxes boxes;
-  TileGame& tiles = session.Tiles();
-  tiles.AttachBoard(view, timers, boxes);
-  ASSERT_TRUE(session.StartSet(32893));  // tile set 1
-  const TileLayout& layout = tiles.Layout();
-  auto inside = [&](int cell) {
-    const Rect& r = layout.m_rcTileCells[static_cast<std::size_t>(cell)];
-    return Point{r.left + 3, r.top + 3};
-  };
-  using Target = RightClick::Target;
-  auto at = [&](Point p) { return session.RightClickAt(p.x, p.y); };
-  EXPECT_EQ(at({layout.m_rcTileBoard.left - 1, layout.m_rcTileBoard.top}), (RightClick{Target::Menu}));
-  EXPECT_EQ(at({layout.m_rcTileBoard.right, layout.m_rcTileBoard.bottom}), (RightClick{Target::Idiom, 1}));
-  EXPECT_EQ(at(inside(2)), (RightClick{Target::Idiom, 0}));
-  EXPECT_EQ(at(inside(5)), (RightClick{Target::Idiom, 1}));
-  // The edge that cells 0 and 4 share counts for the lower row.
-  EXPECT_EQ(at({layout.m_rcTileCells[0].left + 3, layout.m_rcTileCells[0].bottom}), (RightClick{Target::Idiom, 1}));
-
-  // The pop-up names the picture's idiom of that row, and the look-up opens it.
-  const QuestionRecord* upper = session.IdiomForLookup(0);
-  const QuestionRecord* lower = session.IdiomForLookup(1);
-  ASSERT_NE(upper, nullptr);
-  ASSERT_NE(lower, nullptr);
-  EXPECT_EQ(upper->firstHalf.substr(0, 1), L"甲");
-  EXPECT_NE(upper->recordId, lower->recordId);
-  EXPECT_EQ(session.IdiomForLookup(2), nullptr);
-  EXPECT_EQ(session.OfferLookup(1, L"https://sakura-paris.org"),
-            L"「" + lower->firstHalf + lower->secondHalf + L"」の意味をネットで探す");
-  EXPECT_TRUE(session.LookupAddressOfEntry(L"https://sakura-paris.org").has_value());
-  tiles.Detach();
-}
-
-// The menu bar, the tool bar and the on-board menu grey these commands by one answer.
-TEST_F(SessionWithCards, TakesTheCommandsAsTheGameStands) {
-  const int commands[] = {ID_RANKING, ID_HINT_ALL, ID_TILE_START, ID_SOLVE_TILES, ID_VOICE};
-  auto taken = [&] {
-    std::string answer;
-    for (int id : commands) answer += session.CommandEnabled(id) ? '1' : '0';
-    return answer;
-  };
-  Start(0);
-  EXPECT_EQ(taken(), "10001") << "no hints in the six-choice quiz";
-  Start(1);
-  EXPECT_EQ(taken(), "11001");
-  session.StartHint(ID_HINT_ONE_BY_ONE);
-  EXPECT_EQ(taken(), "10001") << "one hint at a time";
-
-  SizedTileView view;
-  testing::FakeTimers timers;
-  testing::FakeMessageBoxes boxes;
-  TileGame& tiles = session.Tiles();
-  tiles.AttachBoard(view, timers, boxes);
-  ASSERT_TRUE(session.StartSet(32893));  // tile set 1
-  ASSERT_EQ(tiles.Board().m_nTileState, kTileWaiting);
-  EXPECT_FALSE(session.CommandEnabled(ID_RANKING)) << "the tile game keeps no ranking";
-  EXPECT_TRUE(session.CommandEnabled(ID_TILE_START));
-  EXPECT_FALSE(session.CommandEnabled(ID_SOLVE_TILES)) << "nothing to solve on the waiting picture";
-  tiles.OnTileStart();
-  for (int tick = 0; tick < 1000 && !timers.running.empty(); ++tick) tiles.OnTimer(timers.running.begin()->first);
-  ASSERT_EQ(tiles.Board().m_nTileState, kTilePlaying);
-  EXPECT_TRUE(session.CommandEnabled(ID_SOLVE_TILES));
-  EXPECT_FALSE(session.CommandEnabled(ID_RANKING));
-  tiles.Detach();
-}
-
 TEST_F(SessionWithCards, TheLookUpOpensTheIdiomTheLastPopUpNamedWhileTheEntryIsOffered) {
   Start(0);  // the lower row lies face up
   constexpr const wchar_t* kBase = L"https://sakura-paris.org";
@@ -339,6 +271,63 @@ class SessionWithTiles : public SessionWithCards {
   testing::ClockedTimers timers;
   testing::FakeMessageBoxes boxes;
 };
+
+TEST_F(SessionWithTiles, ARightClickInTheTileGameNamesTheIdiomOfTheCellsRowOnTheTileBoard) {
+  const TileGame& tiles = session.Tiles();
+  ASSERT_TRUE(session.StartSet(32893));  // tile set 1
+  const TileLayout& layout = tiles.Layout();
+  auto inside = [&](int cell) {
+    const Rect& r = layout.m_rcTileCells[static_cast<std::size_t>(cell)];
+    return Point{r.left + 3, r.top + 3};
+  };
+  using Target = RightClick::Target;
+  auto at = [&](Point p) { return session.RightClickAt(p.x, p.y); };
+  EXPECT_EQ(at({layout.m_rcTileBoard.left - 1, layout.m_rcTileBoard.top}), (RightClick{Target::Menu}));
+  EXPECT_EQ(at({layout.m_rcTileBoard.right, layout.m_rcTileBoard.bottom}), (RightClick{Target::Idiom, 1}));
+  EXPECT_EQ(at(inside(2)), (RightClick{Target::Idiom, 0}));
+  EXPECT_EQ(at(inside(5)), (RightClick{Target::Idiom, 1}));
+  // The edge that cells 0 and 4 share counts for the lower row.
+  EXPECT_EQ(at({layout.m_rcTileCells[0].left + 3, layout.m_rcTileCells[0].bottom}), (RightClick{Target::Idiom, 1}));
+
+  // The pop-up names the picture's idiom of that row, and the look-up opens it.
+  const QuestionRecord* upper = session.IdiomForLookup(0);
+  const QuestionRecord* lower = session.IdiomForLookup(1);
+  ASSERT_NE(upper, nullptr);
+  ASSERT_NE(lower, nullptr);
+  EXPECT_EQ(upper->firstHalf.substr(0, 1), L"甲");
+  EXPECT_NE(upper->recordId, lower->recordId);
+  EXPECT_EQ(session.IdiomForLookup(2), nullptr);
+  EXPECT_EQ(session.OfferLookup(1, L"https://sakura-paris.org"),
+            L"「" + lower->firstHalf + lower->secondHalf + L"」の意味をネットで探す");
+  EXPECT_TRUE(session.LookupAddressOfEntry(L"https://sakura-paris.org").has_value());
+}
+
+// The menu bar, the tool bar and the on-board menu grey these commands by one answer.
+TEST_F(SessionWithTiles, TakesTheCommandsAsTheGameStands) {
+  const int commands[] = {ID_RANKING, ID_HINT_ALL, ID_TILE_START, ID_SOLVE_TILES, ID_VOICE};
+  auto taken = [&] {
+    std::string answer;
+    for (int id : commands) answer += session.CommandEnabled(id) ? '1' : '0';
+    return answer;
+  };
+  Start(0);
+  EXPECT_EQ(taken(), "10001") << "no hints in the six-choice quiz";
+  Start(1);
+  EXPECT_EQ(taken(), "11001");
+  session.StartHint(ID_HINT_ONE_BY_ONE);
+  EXPECT_EQ(taken(), "10001") << "one hint at a time";
+
+  const TileGame& tiles = session.Tiles();
+  ASSERT_TRUE(session.StartSet(32893));  // tile set 1
+  ASSERT_EQ(tiles.Board().m_nTileState, kTileWaiting);
+  EXPECT_FALSE(session.CommandEnabled(ID_RANKING)) << "the tile game keeps no ranking";
+  EXPECT_TRUE(session.CommandEnabled(ID_TILE_START));
+  EXPECT_FALSE(session.CommandEnabled(ID_SOLVE_TILES)) << "nothing to solve on the waiting picture";
+  session.Tiles().OnTileStart();
+  RunToPlay();
+  EXPECT_TRUE(session.CommandEnabled(ID_SOLVE_TILES));
+  EXPECT_FALSE(session.CommandEnabled(ID_RANKING));
+}
 
 TEST_F(SessionWithTiles, ATileSetCommandStartsTheWholeTileGame) {
   Start(1);

@@ -218,6 +218,16 @@ TEST(SpeechModuleDevice, NoDeviceReturnsWithoutSpeaking) {
   EXPECT_EQ(SpeakOnDevice("no-such-driver", "やまだ"), 1);
 }
 
+// A device opened the way the game opens its own: 44.1 kHz stereo, 16 bits.
+SDL_AudioDeviceID OpenDeviceAsTheGameDoes() {
+  SDL_AudioSpec wanted{};
+  wanted.freq = 44100;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 2;
+  wanted.samples = 1024;
+  return SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+}
+
 // A host that keeps a device of its own open during the call finds it open and usable
 // afterwards. Where only one device can be open at a time (SDL's silent driver here, a
 // sound card without a mixer) the module then finds none free and says nothing: that is
@@ -225,12 +235,7 @@ TEST(SpeechModuleDevice, NoDeviceReturnsWithoutSpeaking) {
 TEST(SpeechModuleDevice, LeavesADeviceItsHostKeepsOpenAlone) {
   ScopedEnvironment silentDriver("SDL_AUDIODRIVER", "dummy");
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-  SDL_AudioSpec wanted{};
-  wanted.freq = 44100;
-  wanted.format = AUDIO_S16SYS;
-  wanted.channels = 2;
-  wanted.samples = 1024;
-  SDL_AudioDeviceID gameDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  SDL_AudioDeviceID gameDevice = OpenDeviceAsTheGameDoes();
   ASSERT_NE(gameDevice, 0u) << SDL_GetError();
   EXPECT_EQ(SpeakOnDevice("dummy", "やまだ"), 1);
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
@@ -251,12 +256,7 @@ TEST(SpeechModuleDevice, SpeaksOnTheDeviceItsHostLetGoAndLeavesTheHostsAudioStar
   EXPECT_EQ(SpeakOnDevice("dummy", "おめでとう、ちょうせんしゃさん"), 1);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-  SDL_AudioSpec wanted{};
-  wanted.freq = 44100;
-  wanted.format = AUDIO_S16SYS;
-  wanted.channels = 2;
-  wanted.samples = 1024;
-  SDL_AudioDeviceID gameDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  SDL_AudioDeviceID gameDevice = OpenDeviceAsTheGameDoes();
   ASSERT_NE(gameDevice, 0u) << SDL_GetError();
   const std::int16_t silence[64] = {};
   EXPECT_EQ(SDL_QueueAudio(gameDevice, silence, sizeof silence), 0) << SDL_GetError();
