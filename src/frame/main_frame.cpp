@@ -70,8 +70,7 @@ bool CMainFrame::CreateFrame() {
   Bind(wxEVT_MENU_CLOSE, &CMainFrame::OnMenuClose, this);
 
   for (int id : AllSetCommandIds()) {
-    if (IsTileSetCommand(id)) Bind(wxEVT_MENU, &CMainFrame::OnTileSet, this, ToWxId(id));
-    else Bind(wxEVT_MENU, &CMainFrame::OnQuestionSet, this, ToWxId(id));
+    Bind(wxEVT_MENU, &CMainFrame::OnSetCommand, this, ToWxId(id));
     Bind(wxEVT_UPDATE_UI, &CMainFrame::UpdateItemMark, this, ToWxId(id));
   }
   Bind(wxEVT_MENU, &CMainFrame::OnKanaKanji, this, ToWxId(ID_KANA_KANJI));
@@ -199,11 +198,8 @@ void CMainFrame::CloseBoardMenu() {
   if (session_.CloseMenu()) m_wndView->RedrawBoard();
 }
 
-void CMainFrame::OnQuestionSet(wxCommandEvent& event) {
-  if (session_.StartSet(FromWxId(event.GetId()))) RefreshMenuMarks();
-}
-
-void CMainFrame::OnTileSet(wxCommandEvent& event) {
+// The question sets and the tile sets alike: the game starts the set's own game.
+void CMainFrame::OnSetCommand(wxCommandEvent& event) {
   if (session_.StartSet(FromWxId(event.GetId()))) RefreshMenuMarks();
 }
 

@@ -72,8 +72,7 @@ class CMainFrame : public wxFrame, public GameRequestTarget {
   void CloseBoardMenu();
 
   // Command handlers.
-  void OnQuestionSet(wxCommandEvent& event);
-  void OnTileSet(wxCommandEvent& event);
+  void OnSetCommand(wxCommandEvent& event);
   void OnKanaKanji(wxCommandEvent& event);
   void OnVoice(wxCommandEvent& event);
   void OnSmallScreen(wxCommandEvent& event);
