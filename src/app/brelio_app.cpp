@@ -26,6 +26,8 @@ bool CBrelioApp::InitInstance() {
   SetAppDisplayName(L"ぶれりお四字熟語");
   SetAppMessageBoxes(&messageBoxes_);
   // There is no network or component system to start: the game uses neither.
+  // A watch left by an earlier start-up gives its signals back before the new one takes
+  // them; dropped afterwards, it would undo the new watch.
   endSignals_.reset();
   endSignals_ = std::make_unique<EndSignals>([this] { EndAsAWindowCloseDoes(); });
 
